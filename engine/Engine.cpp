@@ -1,0 +1,68 @@
+#include "engine/Engine.h"
+
+#include "engine/Core.h"
+#include "engine/scene/World.h"
+
+namespace {
+bool running = false;
+}
+
+Engine::Engine(EngineSetup setup) {
+    if (std::exchange(running, true)) throw std::logic_error("an engine is already running");
+    RunSlot::ClearAll();
+
+    WallClock::Use(setup.clock);
+    Application::Begin(setup.device, setup.development, setup.language);
+    Screen::Resize(setup.screenSize.x, setup.screenSize.y);
+    DataFolder::Open(setup.dataFolder);
+    Preferences::Load();
+
+    const int64_t seed = setup.randomSeed ? setup.randomSeed : DateTime::UtcNow().ticks();
+    Random::Shared().Seed(seed);
+    Random::Decoration().Seed(~seed);
+
+    const bool hasScenes = !setup.scenes.empty();
+    Scenes::SetList(std::move(setup.scenes));
+    if (hasScenes) Scenes::Load(0);
+    if (setup.onLaunch) Guarded({}, setup.onLaunch);
+}
+
+Engine::~Engine() {
+    Application::AnnounceQuit();
+    World::Current().Clear(true);
+    Preferences::Save();
+
+    RunSlot::ClearAll();
+    MainThread::DropPosted();
+    running = false;
+}
+
+void Engine::Frame(double seconds, [[maybe_unused]] bool draw) {
+    World& world = World::Current();
+    Time::Advance(seconds);
+    Scenes::LoadRequested();
+
+    Input::BeginFrame();
+
+    MainThread::RunPosted();
+    Timer::RunDue();
+
+    world.RunStartSteps();
+
+    while (Time::TakeFixedStep()) {
+        world.RunFixedSteps();
+    }
+
+    world.RunUpdateSteps();
+
+    Routines::ResumeDue();
+
+    Pool::ReturnDue();
+
+    world.RunLateSteps();
+
+    Routines::ResumeAtEndOfFrame();
+    world.DestroyDoomed();
+    Routines::Sweep();
+    Preferences::Save();
+}

@@ -1,0 +1,171 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Json.h"
+#include "engine/core/Math.h"
+
+/// Lists the fields of a record, once, for reading and writing JSON and for look-up by name:
+///
+///     struct Reward {
+///         int amount = 1;
+///         std::string id;
+///         FIELDS(amount, id)
+///     };
+///
+/// Where a key differs from its field, write `void fields(auto&& visit) { visit("key", field); }` by hand. A type
+/// with a form of its own has `void Read(const Json&)` and `Json Write() const` instead.
+#define FIELDS(...) \
+    void fields(auto&& visit) { fields_detail::VisitNamed(visit, #__VA_ARGS__, __VA_ARGS__); }
+
+/// Reads into `value`. Keys that are missing or null keep what is there, and unknown keys are passed over. Enumerations
+/// may be numbers or names; vectors `{"x": 1, "y": 2}` or `[1, 2]`; colours "#rrggbb" or `{"r": 1, ...}`. A JsonError
+/// leaves `value` partly filled, so read into a copy where that matters.
+template <class T>
+void FromJson(const Json& json, T& value);
+
+template <class T>
+T FromJson(const Json& json) {
+    T value{};
+    FromJson(json, value);
+    return value;
+}
+
+/// Reads one key of an object into `value`, naming the key in any error.
+template <class T>
+void ReadKey(const Json& object, std::string_view key, T& value) {
+    try {
+        FromJson(object[key], value);
+    } catch (const JsonError& error) {
+        throw error.Under(key);
+    }
+}
+
+/// Enumerations are written as numbers.
+template <class T>
+Json ToJson(const T& value);
+
+/// The record's field of that name, or null when it has none of type T.
+template <class T, class Record>
+const T* FindField(const Record& record, std::string_view name) {
+    const T* found = nullptr;
+    const_cast<Record&>(record).fields([&]<class Field>(std::string_view key, Field& field) {
+        if constexpr (std::same_as<Field, T>)
+            if (key == name) found = &field;
+    });
+    return found;
+}
+
+namespace fields_detail {
+/// Takes the first name off "a, b, c".
+std::string_view NextName(std::string_view& names);
+
+void VisitNamed(auto& visit, std::string_view names, auto&... fields) { (visit(NextName(names), fields), ...); }
+
+template <class T, template <class...> class Kind>
+inline constexpr bool is = false;
+template <template <class...> class Kind, class... Args>
+inline constexpr bool is<Kind<Args...>, Kind> = true;
+
+template <class T>
+concept Vector = requires(T v) { T::length(), v.x, v.y; };
+
+inline constexpr std::string_view axes[] = {"x", "y", "z", "w"};
+
+Color ReadColor(const Json& json);
+
+void ReadItem(const Json& array, size_t index, auto& value) {
+    try {
+        FromJson(array[index], value);
+    } catch (const JsonError& error) {
+        throw error.Under(index);
+    }
+}
+
+void ReadExactly(const Json& array, size_t count, auto& items) {
+    if (array.AsArray().size() != count) throw JsonError("expected a list of " + std::to_string(count));
+    for (size_t i = 0; i < count; ++i) ReadItem(array, i, items[int(i)]);
+}
+} // namespace fields_detail
+
+template <class T>
+void FromJson(const Json& json, T& value) {
+    using namespace fields_detail;
+    if (json.isNull()) return;
+
+    if constexpr (std::same_as<T, Json>) {
+        value = json;
+    } else if constexpr (requires { value.Read(json); }) {
+        value.Read(json);
+    } else if constexpr (std::same_as<T, bool>) {
+        value = json.AsBool();
+    } else if constexpr (std::integral<T>) {
+        if (!std::in_range<T>(json.AsInt64())) throw JsonError("the number is out of range");
+        value = T(json.AsInt64());
+    } else if constexpr (std::floating_point<T>) {
+        value = std::same_as<T, float> ? json.AsFloat() : T(json.AsDouble());
+    } else if constexpr (std::same_as<T, std::string>) {
+        value = json.AsString();
+    } else if constexpr (std::is_enum_v<T>) {
+        const auto parsed = json.isString() ? ParseEnum<T>(json.AsString()) : T(json.AsInt());
+        if (!parsed) throw JsonError("unknown name " + json.Dump());
+        value = *parsed;
+    } else if constexpr (std::same_as<T, Color>) {
+        value = ReadColor(json);
+    } else if constexpr (Vector<T>) {
+        if (!json.isObject()) return ReadExactly(json, T::length(), value);
+        for (int i = 0; i < T::length(); ++i) ReadKey(json, axes[i], value[i]);
+    } else if constexpr (is<T, std::optional>) {
+        FromJson(json, value.emplace());
+    } else if constexpr (is<T, std::vector>) {
+        value.clear();
+        for (size_t i = 0; i < json.AsArray().size(); ++i) {
+            typename T::value_type item{};
+            ReadItem(json, i, item);
+            value.push_back(std::move(item));
+        }
+    } else if constexpr (is<T, std::map>) {
+        value.clear();
+        for (const std::string& key : json.keys()) ReadKey(json, key, value[key]);
+    } else if constexpr (requires { std::tuple_size<T>::value; }) {
+        ReadExactly(json, value.size(), value);
+    } else {
+        if (!json.isObject()) throw JsonError("expected an object");
+        value.fields([&](std::string_view key, auto& field) { ReadKey(json, key, field); });
+    }
+}
+
+template <class T>
+Json ToJson(const T& value) {
+    using namespace fields_detail;
+    if constexpr (requires { Json(value.Write()); }) {
+        return value.Write();
+    } else if constexpr (std::is_enum_v<T>) {
+        return int(value);
+    } else if constexpr (std::convertible_to<T, Json>) {
+        return value;
+    } else if constexpr (std::same_as<T, Color>) {
+        return Json::NewObject({{"r", value.r}, {"g", value.g}, {"b", value.b}, {"a", value.a}});
+    } else if constexpr (is<T, std::optional>) {
+        return value ? ToJson(*value) : Json();
+    } else if constexpr (!is<T, std::map> && requires { value.begin(); }) {
+        Json json = Json::NewArray();
+        for (const typename T::value_type& item : value) json.Append(ToJson(item));
+        return json;
+    } else {
+        Json json = Json::NewObject();
+        if constexpr (Vector<T>)
+            for (int i = 0; i < T::length(); ++i) json.Set(axes[i], value[i]);
+        else if constexpr (is<T, std::map>)
+            for (const auto& [key, item] : value) json.Set(key, ToJson(item));
+        else
+            const_cast<T&>(value).fields(
+                [&](std::string_view key, const auto& field) { json.Set(key, ToJson(field)); });
+        return json;
+    }
+}

@@ -1,0 +1,179 @@
+#include "engine/core/Json.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace {
+constexpr size_t MaxDepth = 64;
+
+const Json& Nothing() {
+    static const Json nothing;
+    return nothing;
+}
+
+nlohmann::ordered_json ForWriting(const Json& json) {
+    switch (json.kind()) {
+    case Json::Kind::Null: return nullptr;
+    case Json::Kind::Bool: return json.AsBool();
+    case Json::Kind::Integer: return json.AsInt64();
+    case Json::Kind::Real: return json.AsDouble();
+    case Json::Kind::String: return json.AsString();
+    default: break;
+    }
+    auto result = json.isArray() ? nlohmann::ordered_json::array() : nlohmann::ordered_json::object();
+    for (size_t i = 0; i < json.size(); ++i)
+        (json.isArray() ? result[i] : result[json.keys()[i]]) = ForWriting(json[i]);
+    return result;
+}
+} // namespace
+
+/// Builds a value from the parser's events, without recursion.
+struct JsonBuilder final : nlohmann::json::json_sax_t {
+    Json root;
+    std::vector<Json*> open;
+
+    Json& Place(Json value) {
+        return open.empty() ? root = std::move(value) : open.back()->values_.emplace_back(std::move(value));
+    }
+    bool Put(Json value) { return Place(std::move(value)), true; }
+    bool Open(Json container) {
+        if (open.size() == MaxDepth) throw JsonError("nested too deeply");
+        return open.push_back(&Place(std::move(container))), true;
+    }
+    bool Close() { return open.pop_back(), true; }
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) override {
+        return value > INT64_MAX ? Put(double(value)) : Put(value);
+    }
+    bool number_float(number_float_t value, const string_t&) override { return Put(value); }
+    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return Open(Json::NewObject()); }
+    bool key(string_t& key) override { return open.back()->keys_.push_back(std::move(key)), true; }
+    bool end_object() override { return Close(); }
+    bool start_array(size_t) override { return Open(Json::NewArray()); }
+    bool end_array() override { return Close(); }
+    bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
+        // The library quotes what it last read, which may be a secret or not even text.
+        std::string_view what = error.what();
+        what = what.substr(what.find("] ") + 2);
+        throw JsonError(std::string(what.substr(0, std::min<size_t>(what.find("; last read"), 200))));
+    }
+};
+
+JsonError::JsonError(const std::string& problem, const std::string& path)
+    : std::runtime_error(path.empty() ? problem : path + ": " + problem), problem_(problem), path_(path) {}
+
+JsonError JsonError::Under(std::string_view key) const {
+    return JsonError(problem_, fmt::format("{}{}{}", key, path_.empty() || path_[0] == '[' ? "" : ".", path_));
+}
+
+JsonError JsonError::Under(size_t index) const { return Under(fmt::format("[{}]", index)); }
+
+Json::Json(double value) : kind_(Kind::Real), real_(std::isfinite(value) ? value : 0) {}
+
+Json::Json(float value) : Json(double(value)) {
+    const std::string text = fmt::format("{}", float(real_));
+    std::from_chars(text.data(), text.data() + text.size(), real_);
+}
+
+Json Json::NewArray(std::vector<Json> items) {
+    Json json;
+    json.kind_ = Kind::Array;
+    json.values_ = std::move(items);
+    return json;
+}
+
+Json Json::NewObject(std::initializer_list<std::pair<std::string_view, Json>> members) {
+    Json json;
+    json.kind_ = Kind::Object;
+    for (const auto& [key, value] : members) json.Set(key, value);
+    return json;
+}
+
+Json Json::Parse(std::string_view text) {
+    JsonBuilder builder;
+    nlohmann::json::sax_parse(text, &builder);
+    return std::move(builder.root);
+}
+
+std::string Json::Dump(int indent) const {
+    return ForWriting(*this).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void Json::Expect(Kind kind, std::string_view what) const {
+    if (kind_ != kind) throw JsonError(fmt::format("expected {}", what));
+}
+
+bool Json::AsBool() const { return Expect(Kind::Bool, "true or false"), integer_ != 0; }
+const std::string& Json::AsString() const { return Expect(Kind::String, "a text"), text_; }
+const std::vector<Json>& Json::AsArray() const { return Expect(Kind::Array, "a list"), values_; }
+const std::vector<std::string>& Json::keys() const { return Expect(Kind::Object, "an object"), keys_; }
+
+int64_t Json::AsInt64() const {
+    if (kind_ == Kind::Real && real_ == std::trunc(real_) && std::abs(real_) < 9e18) return int64_t(real_);
+    return Expect(Kind::Integer, "a whole number"), integer_;
+}
+
+int Json::AsInt() const {
+    if (!std::in_range<int>(AsInt64())) throw JsonError("the number is out of range");
+    return int(AsInt64());
+}
+
+double Json::AsDouble() const {
+    if (kind_ == Kind::Integer) return double(integer_);
+    return Expect(Kind::Real, "a number"), real_;
+}
+
+float Json::AsFloat() const {
+    if (std::abs(AsDouble()) > 3.4028235e38) throw JsonError("the number is out of range");
+    return float(AsDouble());
+}
+
+const Json* Json::Find(std::string_view key) const {
+    for (size_t i = keys_.size(); i-- > 0;)
+        if (keys_[i] == key) return &values_[i];
+    return nullptr;
+}
+
+const Json& Json::operator[](std::string_view key) const {
+    const Json* value = Find(key);
+    return value ? *value : Nothing();
+}
+
+const Json& Json::operator[](size_t index) const { return index < values_.size() ? values_[index] : Nothing(); }
+
+Json& Json::Set(std::string_view key, Json value) {
+    if (isNull()) kind_ = Kind::Object;
+    Expect(Kind::Object, "an object");
+    if (const Json* old = Find(key)) return values_[size_t(old - values_.data())] = std::move(value);
+    keys_.emplace_back(key);
+    return values_.emplace_back(std::move(value));
+}
+
+Json& Json::Append(Json value) {
+    if (isNull()) kind_ = Kind::Array;
+    Expect(Kind::Array, "a list");
+    return values_.emplace_back(std::move(value));
+}
+
+void Json::Erase(std::string_view key) {
+    while (const Json* value = Find(key)) {
+        const auto index = value - values_.data();
+        keys_.erase(keys_.begin() + index);
+        values_.erase(values_.begin() + index);
+    }
+}
+
+bool Json::operator==(const Json& other) const {
+    if (isNumber() && other.isNumber() && kind_ != other.kind_) return AsDouble() == other.AsDouble();
+    return kind_ == other.kind_ && integer_ == other.integer_ && real_ == other.real_ && text_ == other.text_ &&
+           keys_ == other.keys_ && values_ == other.values_;
+}

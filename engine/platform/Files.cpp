@@ -1,0 +1,109 @@
+#include "engine/platform/Files.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/core/RunStatic.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+RunStatic<std::string> dataFolder;
+
+/// An open file that closes itself.
+struct Descriptor {
+    int number;
+
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+};
+
+bool WriteAndSync(const std::string& path, std::string_view text) {
+    const Descriptor file{open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600)};
+    if (file.number < 0) return false;
+    while (!text.empty()) {
+        const ssize_t written = write(file.number, text.data(), text.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) text.remove_prefix(size_t(written));
+    }
+    return fsync(file.number) == 0;
+}
+
+std::string TakeFolderName(char* fromSdl) {
+    std::string path = fromSdl ? fromSdl : "";
+    SDL_free(fromSdl);
+    if (path.ends_with('/')) path.pop_back();
+    return path;
+}
+} // namespace
+
+bool Files::Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+std::optional<std::string> Files::Read(const std::string& path) {
+    const Descriptor file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.number < 0) return {};
+    std::string text;
+    for (char buffer[1 << 14];;) {
+        const ssize_t count = read(file.number, buffer, sizeof buffer);
+        if (count == 0) return text;
+        if (count < 0 && errno != EINTR) return {};
+        if (count > 0) text.append(buffer, size_t(count));
+    }
+}
+
+bool Files::Write(const std::string& path, std::string_view text) {
+    const std::string draft = path + ".tmp";
+    if (!WriteAndSync(draft, text) || rename(draft.c_str(), path.c_str()) != 0) {
+        Log::Error("Could not write {}: {}", path, std::strerror(errno));
+        unlink(draft.c_str());
+        return false;
+    }
+    // The new name only outlasts a power cut once the folder is on disk too.
+    const Descriptor folder{open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (folder.number >= 0) fsync(folder.number);
+    return true;
+}
+
+bool Files::Delete(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+std::optional<std::string> Files::SetAside(const std::string& path, std::string_view reason) {
+    std::string aside = fmt::format("{}.{}", path, reason);
+    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.{}{}", path, reason, number);
+    if (rename(path.c_str(), aside.c_str()) != 0) return {};
+    return aside;
+}
+
+bool Files::StaysInside(std::string_view relativePath) {
+    if (relativePath.starts_with('/') || relativePath.find('\0') != relativePath.npos) return false;
+    return fmt::format("/{}/", relativePath).find("/../") == std::string::npos;
+}
+
+std::string Files::ExecutableFolder() { return TakeFolderName(SDL_GetBasePath()); }
+
+const std::string& DataFolder::Path() { return *dataFolder; }
+
+std::string DataFolder::PathOf(std::string_view name) {
+    if (dataFolder->empty()) throw std::logic_error("no data folder is open");
+    if (!Files::StaysInside(name)) throw std::invalid_argument("a file name leads out of the data folder");
+    return fmt::format("{}/{}", *dataFolder, name);
+}
+
+void DataFolder::Open(std::string path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) Log::Error("Could not make the data folder {}: {}", path, error.message());
+    *dataFolder = std::move(path);
+}
+
+std::string DataFolder::ForCurrentUser(const char* organisation, const char* application) {
+    const std::string path = TakeFolderName(SDL_GetPrefPath(organisation, application));
+    if (path.empty()) throw std::runtime_error(fmt::format("There is no folder to save in: {}", SDL_GetError()));
+    return path;
+}

@@ -1,0 +1,37 @@
+#include "engine/platform/MainLoop.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+/// Keeps the fans quiet where the display does not hold the loop back.
+constexpr int FastestFrameRate = 240;
+
+void Loop(Window& window, Engine& engine) {
+    auto previous = Clock::now();
+    while (!Application::IsQuitRequested()) {
+        const auto now = Clock::now();
+        window.PumpEvents();
+        const bool draw = !window.isMinimised();
+        engine.Frame(Duration(now - previous).count(), draw);
+        if (draw) window.Swap();
+        previous = now;
+
+        // A little early, so that a display of the same rate sets the pace rather than being missed.
+        const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : FastestFrameRate;
+        std::this_thread::sleep_until(now + Duration(0.98 / rate));
+    }
+}
+} // namespace
+
+void RunInWindow(const std::string& title, Window::Shape shape, EngineSetup setup) {
+    Window window(title, shape);
+    setup.device = &window;
+    setup.screenSize = window.size();
+    setup.language = Window::DeviceLanguage();
+    Engine engine(std::move(setup));
+    Loop(window, engine);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+/// Owns this run's objects and calls the steps of their components. Only the engine talks to it.
+class World {
+public:
+    static World& Current();
+
+    void RunStartSteps();
+    void RunFixedSteps();
+    void RunUpdateSteps();
+    void RunLateSteps();
+    void DestroyDoomed();
+    /// Destroys everything at once, or everything that is not kept across scenes.
+    void Clear(bool includingKept);
+    /// Calls a step on every component that has been created, active or not.
+    void Broadcast(const std::function<void(Component&)>& step);
+    int CountObjects() const;
+
+    void Enrol(Component& component, Object::Steps steps);
+    void QueueStart(Component& component) { starting_.push_back(component); }
+    void Doom(Object& object, float delay);
+    void Doom(Component& component);
+
+    void BeginBuild(Object& built);
+    void EndBuild();
+    /// While a template is at work, creation steps wait for it.
+    bool PutOffCreation(Component& component);
+
+    Object root{"", nullptr};
+    /// The object whose component is being constructed.
+    Object* adopter = nullptr;
+    /// A stack of components about to be settled, kept to save allocations.
+    std::vector<Component*> scratch;
+
+private:
+    struct Doomed {
+        Ref<Object> object;
+        double when;
+    };
+
+    void Run(std::vector<Ref<Component>>& components, void (Component::*step)());
+    static void End(const std::vector<Ref<Component>>& components);
+
+    std::vector<Ref<Component>> starting_, fixed_, update_, late_, putOff_, doomedComponents_;
+    std::vector<Doomed> doomed_;
+    std::vector<Ref<Object>> built_;
+    int buildDepth_ = 0;
+};
