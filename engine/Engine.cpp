@@ -1,6 +1,9 @@
 #include "engine/Engine.h"
 
 #include "engine/Core.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -51,14 +54,18 @@ void Engine::Frame(double seconds, [[maybe_unused]] bool draw) {
 
     while (Time::TakeFixedStep()) {
         world.RunFixedSteps();
+        Physics::Step(Time::FixedDelta);
     }
 
     world.RunUpdateSteps();
 
     Routines::ResumeDue();
+    Tweens::Advance();
+    Animator::AdvanceAll();
 
     Pool::ReturnDue();
 
+    if (draw) Animator::PoseAll();
     world.RunLateSteps();
 
     Routines::ResumeAtEndOfFrame();

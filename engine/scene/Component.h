@@ -54,6 +54,10 @@ public:
     /// Before anything is destroyed.
     virtual void OnApplicationQuit() {}
 
+    /// The object or one above it has moved, turned or been scaled. Comes again only after its world pose has been
+    /// read, and in the middle of the change: take a note and do no more.
+    virtual void OnMoved() {}
+
     // Contacts of a collider on this object.
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}

@@ -129,6 +129,7 @@ Object& Object::SetSiblingIndex(int index) {
 // All that lies below a stale object is stale too, so moving one again costs nothing.
 void Object::Moved() {
     if (std::exchange(stale_, true)) return;
+    for (const auto& component : components_) component->OnMoved();
     for (const auto& child : children_) child->Moved();
 }
 
