@@ -4,6 +4,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -40,7 +41,7 @@ Engine::~Engine() {
     running = false;
 }
 
-void Engine::Frame(double seconds, [[maybe_unused]] bool draw) {
+void Engine::Frame(double seconds, bool draw) {
     World& world = World::Current();
     Time::Advance(seconds);
     Scenes::LoadRequested();
@@ -68,6 +69,7 @@ void Engine::Frame(double seconds, [[maybe_unused]] bool draw) {
     if (draw) Animator::PoseAll();
     world.RunLateSteps();
 
+    if (draw) Graphics::Draw();
     Routines::ResumeAtEndOfFrame();
     world.DestroyDoomed();
     Routines::Sweep();

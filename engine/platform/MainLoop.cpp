@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/render/Graphics.h"
+
 namespace {
 using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
@@ -17,7 +19,10 @@ void Loop(Window& window, Engine& engine) {
         window.PumpEvents();
         const bool draw = !window.isMinimised();
         engine.Frame(Duration(now - previous).count(), draw);
-        if (draw) window.Swap();
+        if (draw) {
+            Graphics::Present(window.size());
+            window.Swap();
+        }
         previous = now;
 
         // A little early, so that a display of the same rate sets the pace rather than being missed.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Gl.h"
 
 namespace {
 [[noreturn]] void Fail(std::string_view what) {
@@ -66,6 +67,7 @@ Window::Window(const std::string& title, Shape shape) {
 
 Window::~Window() {
     if (haptic_) SDL_HapticClose(haptic_);
+    gl::ForgetContext();
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_Quit();

@@ -18,12 +18,14 @@ class Camera : public Component {
 public:
     /// The enabled camera with `isMain` that was enabled last; empty if there is none.
     static Ref<Camera> Main();
+    /// The enabled cameras, in the order they draw.
+    static std::vector<Ref<Camera>> All();
 
     bool isMain = true;
     /// Cameras draw in rising order of depth, those with a target texture first.
     float depth = 0;
     /// One bit for each layer that is drawn.
-    int cullingMask = ~0;
+    LayerMask cullingMask = AllLayers;
     std::shared_ptr<RenderTexture> targetTexture;
 
     bool orthographic = false;
@@ -53,7 +55,6 @@ public:
     Ray ViewportPointToRay(Vec2 viewport) const;
     Ray ScreenPointToRay(Vec2 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
 

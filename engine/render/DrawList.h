@@ -38,10 +38,10 @@ public:
     /// One thing to draw: an instance of a mesh or, without a mesh, a range of `indices()`.
     struct Item {
         MaterialPtr material;
-        MeshPtr mesh;
+        MeshPtr mesh{};
         Mat4 transform{1};
         Color tint{1, 1, 1, 1};
-        TeamColors team;
+        TeamColors team{};
         size_t firstIndex = 0, indexCount = 0;
         int sortingOrder = 0;
         float distance = 0;

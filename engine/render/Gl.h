@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
 class Texture;
@@ -16,6 +17,8 @@ class Texture;
 enum class Blend { Opaque, Alpha, Additive, Premultiplied, Multiply };
 /// Which faces are left out. A front face runs clockwise on the screen.
 enum class Cull { Back, Front, Off };
+
+inline Vec4 ToVec4(Color color) { return {color.r, color.g, color.b, color.a}; }
 
 /// The fixed-function switches of one draw call.
 struct RenderState {
@@ -130,6 +133,12 @@ void Apply(const RenderState& state);
 /// Clips drawing to a rectangle of pixels, measured from the lower left.
 void Scissor(int x, int y, int width, int height);
 void NoScissor();
+/// Wipes the depth buffer and, if given a colour, the picture.
+void Clear(std::optional<Color> color);
+/// Waits until everything has been drawn.
+void Finish();
+/// Call when the context is destroyed: every `Handle` becomes empty.
+void ForgetContext();
 
 /// Counts every `Geometry` draw since the frame began.
 DrawStats& Stats();
@@ -143,7 +152,7 @@ public:
     ~StateGuard();
 
 private:
-    int framebuffer_ = 0, program_ = 0, uniformBuffer_ = 0, viewport_[4] = {};
+    int framebuffer_ = 0, program_ = 0, uniformBuffer_ = 0, viewport_[4] = {}, scissorBox_[4] = {};
     std::vector<int> textures_;
     bool scissor_ = false;
     RenderState state_;

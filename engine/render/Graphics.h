@@ -13,8 +13,10 @@ namespace Graphics {
 
 /// Draws every camera into a picture of the screen's size, and then the overlays.
 DrawStats Draw();
+/// Waits until the last picture is finished.
+void Finish();
 /// Shows the last picture drawn in the window.
-void Present();
+void Present(Vec2i windowSize);
 /// The last picture drawn.
 std::shared_ptr<Texture> Capture();
 /// Writes the last picture drawn; throws if it cannot.

@@ -5,10 +5,10 @@
 
 /// The sun and the sky. The defaults are the game's look: warm light from the upper left, cool fill and a faint rim.
 struct Lighting {
-    Color color{1, 0.95f, 0.82f, 1};
+    Color color{1, 0.9f, 0.66f, 1};
     float intensity = 1;
     /// Ambient light on surfaces that face up, and on those that face down.
-    Color skyColor{0.64f, 0.69f, 0.82f, 1};
+    Color skyColor{0.62f, 0.66f, 0.77f, 1};
     Color groundColor{0.56f, 0.5f, 0.52f, 1};
     float rim = 0.16f;
 
@@ -23,14 +23,14 @@ struct Lighting {
 class Light : public Component, public Lighting {
 public:
     /// Euler angles of the usual sun, for a camera that looks along +z and down.
-    static constexpr Vec3 SunAngles{52, 62, 0};
+    static constexpr Vec3 SunAngles{54, 56, 0};
 
     /// Makes a child "Sun" that shines from the usual direction.
     static Ref<Light> AddSun(Object& parent);
+    static Ref<Light> ShiningOn(LayerMask layers);
 
-    int cullingMask = ~0;
+    LayerMask cullingMask = AllLayers;
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -35,6 +35,16 @@ struct Vertex {
     Surface surface{};
 };
 
+/// One drawn copy of a mesh, as the shaders receive it.
+struct MeshInstance {
+    explicit MeshInstance(const Mat4& transform, Color tint = {1, 1, 1, 1}, Color light = {1, 1, 1, 1},
+                          Color dark = {1, 1, 1, 1});
+
+    glm::mat3x4 rows;
+    Vec4 tint;
+    Color32 teamLight, teamDark;
+};
+
 /// Triangles, clockwise when seen from the front. The arrays other than `vertices` and `triangles` may be left empty.
 class Mesh {
 public:
@@ -79,13 +89,16 @@ private:
     void Measure() const;
 
     uint64_t version_ = NextVersion();
-    mutable uint64_t measured_ = 0, uploaded_ = 0;
+    mutable std::array<uint64_t, 3> measured_{};
+    mutable bool uploaded_ = false;
     mutable Bounds bounds_;
     mutable std::vector<uint32_t> indices_;
     mutable std::unique_ptr<gl::Geometry> geometry_;
 };
 
-/// The box around `bounds` once it has been moved by `transform`.
-Bounds TransformBounds(const Bounds& bounds, const Mat4& transform);
+/// Empty buffers laid out for `Vertex` and `MeshInstance`.
+std::unique_ptr<gl::Geometry> MakeSceneGeometry();
+/// Whether a transform turns clockwise into anticlockwise.
+bool Mirrors(const Mat4& transform);
 /// What turns a normal when `transform` moves its surface; the result needs normalising.
 glm::mat3 NormalMatrix(const Mat4& transform);

@@ -21,11 +21,13 @@ public:
     /// so it must not change anything that the game reads.
     virtual void Submit(DrawList& list) = 0;
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    static ActiveList<Renderer>& Active();
+
 private:
+    ActiveList<Renderer>::Entry entry_;
     std::weak_ptr<Material> ownMaterial_;
 };
 

@@ -36,6 +36,8 @@ public:
     static const TexturePtr& White();
     /// A white disc that fades to nothing at its rim.
     static const TexturePtr& SoftDisc();
+    /// Smooth noise that tiles, a different one in each channel, with about eight blobs each way.
+    static const TexturePtr& Noise();
 
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
@@ -56,6 +58,8 @@ public:
     /// Throws if the file cannot be written.
     void SavePng(const std::string& path) const;
 
+    /// Paints a lazy texture now. Only while drawing.
+    void Prepare();
     /// Brings the GPU's copy up to date and binds it. Only while drawing.
     void Bind(int unit);
 
@@ -73,6 +77,7 @@ private:
     TextureFormat format_ = TextureFormat::RGBA8;
     std::vector<uint8_t> pixels_;
     int firstDirtyRow_ = 0, endDirtyRow_ = 0;
+    std::pair<FilterMode, WrapMode> sampling_;
     std::function<void(Texture&)> paint_;
 };
 
@@ -89,6 +94,8 @@ public:
     // that flat things can still be drawn over it.
     void Begin();
     void Resolve();
+    /// Binds the finished picture, for flat drawing without a scene.
+    void BeginFlat();
     /// Copies the finished picture from the GPU.
     TexturePtr Read();
     /// Stretches the finished picture over the window.

@@ -52,6 +52,10 @@ Json Driver::Execute(const Json& command) {
         game_.clock.now = game_.clock.now + TimeSpan::FromSeconds(Required<double>(command, "seconds"));
         return Done();
     }
+    if (verb == "shot") {
+        const DrawStats stats = game_.Shot(Required<std::string>(command, "path"));
+        return Json::NewObject({{"drawCalls", stats.drawCalls}, {"triangles", stats.triangles}});
+    }
     if (verb == "quit") {
         game_.Quit();
         return Done();

@@ -39,7 +39,15 @@ void Harness::Step(int frames, bool draw) {
         clock.now = clock.now + TimeSpan::FromSeconds(FrameTime);
         beforeFrame();
         engine_->Frame(FrameTime, draw);
+        if (draw) Graphics::Finish();
     }
+}
+
+DrawStats Harness::Shot(const std::string& path) {
+    if (!engine_) throw std::logic_error("the engine is not running");
+    const DrawStats stats = Graphics::Draw();
+    Graphics::SavePng(path);
+    return stats;
 }
 
 void Harness::Run(Duration time, bool draw) { Step(RoundToInt(time.count() / FrameTime), draw); }

@@ -4,6 +4,7 @@
 
 #include "engine/Core.h"
 #include "engine/Engine.h"
+#include "engine/render/Graphics.h"
 
 using namespace std::chrono_literals;
 
@@ -63,6 +64,8 @@ public:
     bool RunUntil(const std::function<bool()>& condition, Duration limit = 30s);
     /// As RunUntil, but no faster than real time, for talking to a server.
     bool RunPacedUntil(const std::function<bool()>& condition, Duration limit = 10s, bool draw = false);
+    /// Draws the game as it stands, without running a frame, and writes a PNG.
+    DrawStats Shot(const std::string& path);
     /// Raised before every frame.
     Event<> beforeFrame;
 
