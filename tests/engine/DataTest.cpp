@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "tests/support/Harness.h"
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+enum class Flavour { Sweet, Sour };
+
+struct Item {
+    int count = 1;
+    Flavour flavour = Flavour::Sweet;
+    FIELDS(count, flavour)
+};
+
+struct Record {
+    float share = 0.1f;
+    bool on = true;
+    Vec3 place;
+    std::vector<Item> items;
+    std::map<std::string, int> stock;
+    FIELDS(share, on, place, items, stock)
+};
+} // namespace
+
+TEST(Fields, KeepDefaultsOrderAndShortFloats) {
+    const auto record = FromJson<Record>(
+        Json::Parse(R"({"stock": {"a": 2}, "items": [{"flavour": "Sour"}], "on": null, "place": [1, 2, 3], "x": 0})"));
+    EXPECT_EQ(ToJson(record).Dump(), R"({"share":0.1,"on":true,"place":{"x":1.0,"y":2.0,"z":3.0},)"
+                                     R"("items":[{"count":1,"flavour":1}],"stock":{"a":2}})");
+    EXPECT_EQ(FindField<bool>(record, "on"), &record.on);
+    EXPECT_EQ(FindField<bool>(record, "share"), nullptr);
+}
+
+TEST(Fields, NameTheKeyOfWhatTheyRefuse) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"items": [{}, {"count": "2"}]})", "items[1].count: expected a whole number"},
+        {R"({"items": [{"count": 3000000000}]})", "items[0].count: the number is out of range"},
+        {R"({"items": [{"flavour": "Salty"}]})", "items[0].flavour: unknown name"},
+        {R"({"share": 1e300})", "share: the number is out of range"},
+        {R"({"place": [1, 2]})", "place: expected a list of 3"},
+        {R"([])", "expected an object"},
+        {R"({"on": tr)", "line 1"},
+        {"{\"on\": \"\xff\"}", "UTF-8"},
+        {std::string(100'000, '['), "nested too deeply"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_THAT([&] { FromJson<Record>(Json::Parse(text)); }, ThrowsMessage<JsonError>(HasSubstr(message)));
+}
+
+TEST(Content, ErrorsNameTheFileAndPathsCannotLeaveTheFolder) {
+    Sandbox game;
+    EXPECT_THAT([] { Asset<Record>("no/such"); }, ThrowsMessage<ContentError>(HasSubstr("content/no/such.json")));
+    EXPECT_TRUE(Files::Exists(Content::Folder() + "/../run"));
+    EXPECT_FALSE(Content::Exists("../run"));
+    EXPECT_THROW(DataFolder::PathOf("../escape.json"), std::invalid_argument);
+}
+
+TEST(Format, FollowsThePatternsOfTheGamesTexts) {
+    const std::pair<std::string, std::string> cases[] = {
+        {Format("{0:00}:{1:00}", 3, 125), "03:125"},
+        {Format("{0:#,##0} {1:#,##0} {2:#,##0}", 0, 1234567, -1000), "0 1,234,567 -1,000"},
+        {Format("{0:#.##}|{1:#.##}|{2:#.##}|{3:#.##}", 2.f, 0.5f, 1.125, 0), "2|.5|1.13|"},
+        {Format("{0:#00} {1:0.0} {2:0%} {3:N0} {4:F1} {5:D3}", 5, -0.01, 0.256, 9999.5, 2, 7),
+         "05 0.0 26% 10,000 2.0 007"},
+        {Format("{1} {0} {{{0}}} {2,3}", 0.1f, "{0}", 1), "{0} 0.1 {0.1}   1"},
+        {Format("{0} and {1}", 1), "{0} and {1}"},
+        {Format("{0", 1), "{0"},
+        {Format("a } b {0}", 1), "a } b {0}"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(DateTime, ReadsWhatItWritesAndRefusesNonsense) {
+    const DateTime moment(2024, 7, 4, 18, 5, 9);
+    EXPECT_EQ(moment.ToString(), "07/04/2024 18:05:09");
+    EXPECT_EQ(DateTime(1970, 1, 1).ticks(), 621'355'968'000'000'000);
+    for (auto text :
+         {"07/04/2024 18:05:09", "7/4/2024 6:05:09 PM", "2024-07-04T18:05:09.25Z", "2024-07-04T20:05:09+02:00"})
+        EXPECT_EQ(DateTime::Parse(text), moment) << text;
+    for (auto text : {"", "soon", "02/30/2024", "07/04/2024 24:00:00", "07/04/99999999999", "07/04/2024 x"})
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
+    EXPECT_EQ((moment + TimeSpan::FromDays(1e30)).year(), 9999);
+    EXPECT_EQ((moment - TimeSpan{INT64_MAX}).ticks(), 0);
+}
+
+TEST(Random, IsTheSameEverywhereAndKeepsToItsRanges) {
+    RandomGenerator random(42);
+    EXPECT_EQ(random.Next(), 3270867926u);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(random.Range(-1, 2));
+    EXPECT_EQ(seen, (std::set{-1, 0, 1}));
+    EXPECT_EQ(random.Range(5, 5), 5);
+    EXPECT_LT(random.Range(INT_MIN, INT_MAX), INT_MAX);
+}
+
+TEST(Curve, PassesThroughItsKeysWithoutOvershooting) {
+    const Curve curve{{0, 0}, {1, 1}, {2, 1}, {4, -1}};
+    EXPECT_EQ(curve.Evaluate(-5), 0);
+    EXPECT_EQ(curve.Evaluate(1.5f), 1);
+    EXPECT_EQ(curve.Evaluate(9), -1);
+    for (float t = 0; t < 1; t += 0.05f) EXPECT_LE(curve.Evaluate(t), curve.Evaluate(t + 0.05f));
+    EXPECT_FLOAT_EQ((Curve{{0, 2}, {4, 6}}).Evaluate(1), 3);
+}
+
+TEST(Preferences, SurviveARestartInAFileOnlyItsOwnerReads) {
+    Sandbox game;
+    Preferences::SetInt("GDPR", 1);
+    Preferences::SetFloat("Volume", 0.3f);
+    game.Relaunch();
+    EXPECT_EQ(Preferences::GetInt("GDPR"), 1);
+    EXPECT_EQ(Preferences::GetFloat("Volume"), 0.3f);
+    EXPECT_EQ(Preferences::GetInt("Volume", 7), 7);
+    EXPECT_EQ(Preferences::GetString("GDPR", "none"), "none");
+
+    struct stat status;
+    ASSERT_EQ(stat(DataFolder::PathOf("preferences.json").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST(Preferences, ThatAreDamagedAreSetAsideAndNeverOverwritten) {
+    Sandbox game;
+    for (auto text : {"{\"GDPR\": ", "[1]"}) {
+        game.WriteFile("preferences.json", text);
+        game.Relaunch();
+        EXPECT_FALSE(Preferences::HasKey("GDPR"));
+    }
+    EXPECT_EQ(game.ReadFile("preferences.json.damaged"), "{\"GDPR\": ");
+    EXPECT_EQ(game.ReadFile("preferences.json.damaged2"), "[1]");
+}
