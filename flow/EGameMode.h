@@ -1,0 +1,3 @@
+#pragma once
+
+enum class EGameMode { CAMPAIGN, BATTLE, DAILY_CHALLENGE };
