@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 bool running = false;
@@ -24,6 +25,8 @@ Engine::Engine(EngineSetup setup) {
     const int64_t seed = setup.randomSeed ? setup.randomSeed : DateTime::UtcNow().ticks();
     Random::Shared().Seed(seed);
     Random::Decoration().Seed(~seed);
+
+    Ui::Install();
 
     const bool hasScenes = !setup.scenes.empty();
     Scenes::SetList(std::move(setup.scenes));
@@ -47,6 +50,7 @@ void Engine::Frame(double seconds, bool draw) {
     Scenes::LoadRequested();
 
     Input::BeginFrame();
+    Ui::RouteInput();
 
     MainThread::RunPosted();
     Timer::RunDue();
@@ -68,6 +72,7 @@ void Engine::Frame(double seconds, bool draw) {
 
     if (draw) Animator::PoseAll();
     world.RunLateSteps();
+    Ui::LayOut();
 
     if (draw) Graphics::Draw();
     Routines::ResumeAtEndOfFrame();

@@ -130,6 +130,7 @@ struct Bounds {
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
 
+    static Rect FromCorners(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
     Vec2 min() const { return {x, y}; }
     Vec2 max() const { return {x + width, y + height}; }
     Vec2 size() const { return {width, height}; }

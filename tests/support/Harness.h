@@ -76,6 +76,15 @@ public:
     void PressKey(const std::string& name);
     void Send(InputEvent event);
 
+    /// Taps the control of that name, first waiting a moment for it to come within reach and to rest. Throws, listing
+    /// those in reach, if it does not.
+    void Press(std::string_view name);
+    /// Whether a press would now reach an interactable control of that name.
+    bool CanPress(std::string_view name) const;
+    /// Whether a label on screen holds that text.
+    bool Shows(std::string_view text) const;
+    void Type(std::string text) { Send(TextEvent{std::move(text)}); }
+
     // Files of the data folder, also while the engine is not running.
     void WriteFile(std::string_view name, std::string_view text) const;
     std::optional<std::string> ReadFile(std::string_view name) const;
