@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/ui/RectTransform.h"
 
@@ -13,7 +14,7 @@ Rect Intersection(const Rect& a, const Rect& b) {
     return Rect::FromCorners(low, glm::max(low, glm::min(a.max(), b.max())));
 }
 
-using Ordered = std::vector<std::pair<int, ShownGraphic>>;
+using Ordered = std::map<int, std::vector<ShownGraphic>>;
 
 void Collect(Object& object, int order, ShownGraphic state, Ordered& shown) {
     if (!object.activeSelf()) return;
@@ -29,7 +30,7 @@ void Collect(Object& object, int order, ShownGraphic state, Ordered& shown) {
 
     for (const auto& component : object.components()) {
         state.graphic = dynamic_cast<Graphic*>(component.get());
-        if (rect && state.graphic && state.graphic->enabled()) shown.emplace_back(order, state);
+        if (rect && state.graphic && state.graphic->enabled()) shown[order].push_back(state);
     }
     for (int i = 0; i < object.childCount(); ++i) Collect(object.child(i), order, state, shown);
 }
@@ -58,7 +59,9 @@ void Canvas::Fit() {
     if (object().position() != center) object().SetPosition(center);
 }
 
-void Canvas::FitAll() { canvases->ForEach([](Canvas& canvas) { canvas.Fit(); }); }
+void Canvas::FitAll() {
+    canvases->ForEach([](Canvas& canvas) { canvas.Fit(); });
+}
 
 void Canvas::OnEnable() {
     canvases->Add(*this, entry_);
@@ -82,9 +85,8 @@ std::vector<ShownGraphic> ShownGraphics() {
     canvases->ForEach([&](Canvas& canvas) {
         if (canvas.isRoot()) Collect(canvas.object(), 0, {nullptr, 1, screen, canvas.scaleFactor(), true}, ordered);
     });
-    std::ranges::stable_sort(ordered, {}, &Ordered::value_type::first);
 
     std::vector<ShownGraphic> shown;
-    for (const auto& [order, graphic] : ordered) shown.push_back(graphic);
+    for (const auto& [order, graphics] : ordered) shown.insert(shown.end(), graphics.begin(), graphics.end());
     return shown;
 }

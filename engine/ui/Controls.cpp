@@ -13,7 +13,8 @@ RunStatic<Ref<TextField>> focusedField;
 
 bool Selectable::IsInteractable() const {
     for (Ref<Object> above = object(); above; above = above->parent()) {
-        if (const auto group = above->Get<CanvasGroup>(); group && group->enabled() && !group->interactable) return false;
+        if (const auto group = above->Get<CanvasGroup>(); group && group->enabled() && !group->interactable)
+            return false;
     }
     return interactable;
 }
@@ -60,7 +61,8 @@ void Slider::OnDrag(const PointerData& event) {
     // The handle's parent is its range of travel, so that the handle stays under the finger.
     const RectTransform& range = RectTransform::Of(handle ? *handle->object().parent() : object());
     const Rect area = range.rect();
-    SetValue(glm::mix(minValue, maxValue, (range.ScreenToLocal(event.position).x - area.x) / std::max(area.width, 1.f)));
+    SetValue(
+        glm::mix(minValue, maxValue, (range.ScreenToLocal(event.position).x - area.x) / std::max(area.width, 1.f)));
 }
 
 Ref<TextField> TextField::Focused() { return *focusedField; }

@@ -28,7 +28,7 @@ void LayoutGroup::ArrangeAll() {
         groups.emplace_back(Depth(group.object()), &group);
     });
     // Outer groups first: they arrange the groups directly inside them as they go.
-    std::ranges::stable_sort(groups, {}, &std::pair<int, LayoutGroup*>::first);
+    std::ranges::sort(groups, {}, &std::pair<int, LayoutGroup*>::first);
     for (const auto& [depth, group] : groups) {
         if (!group->arranged_) Guarded(group, [&] { group->Run(); });
     }

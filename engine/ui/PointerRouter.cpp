@@ -39,7 +39,8 @@ void Tell(Ref<Object> object, void (Handler::*step)(const PointerData&), const P
 
 void TellComponents(Ref<Object> object, void (Component::*step)()) {
     if (!object || !object->activeInHierarchy()) return;
-    for (const Ref<Component>& component : HandlersOn<Component>(*object)) Guarded(component, [&] { (*component.*step)(); });
+    for (const Ref<Component>& component : HandlersOn<Component>(*object))
+        Guarded(component, [&] { (*component.*step)(); });
 }
 
 /// Moves the event to `position` and finds what is there; true if that is UI.
@@ -52,7 +53,8 @@ bool Aim(PointerData& event, Vec2 position) {
 
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return false;
-    if (const auto hit = Physics::Raycast(camera->ScreenPointToRay(position), camera->farClipPlane, camera->cullingMask)) {
+    if (const auto hit =
+            Physics::Raycast(camera->ScreenPointToRay(position), camera->farClipPlane, camera->cullingMask)) {
         event.hit = hit->collider->object();
         event.worldPosition = hit->point;
     }
@@ -71,7 +73,9 @@ Ref<Object> Ui::Raycast(Vec2 screen) {
     return {};
 }
 
-bool Ui::IsPointerOverUi() { return PointerRouter::Shared().IsHoldingUi() || IsPointerOverUi(Input::PointerPosition()); }
+bool Ui::IsPointerOverUi() {
+    return PointerRouter::Shared().IsHoldingUi() || IsPointerOverUi(Input::PointerPosition());
+}
 
 PointerRouter& PointerRouter::Shared() { return *shared; }
 
@@ -107,7 +111,8 @@ void PointerRouter::Move(int finger, Vec2 position) {
         if (glm::distance(position, press.event.pressPosition) < DragThreshold * std::min(screen.x, screen.y)) return;
         press.dragging = true;
         // A list that starts to scroll lets go of the button that the finger came down on.
-        if (press.pressed != press.dragged) Tell(std::exchange(press.pressed, {}), &PressHandler::OnPointerUp, press.event);
+        if (press.pressed != press.dragged)
+            Tell(std::exchange(press.pressed, {}), &PressHandler::OnPointerUp, press.event);
         Tell(press.dragged, &DragHandler::OnBeginDrag, press.event);
     }
     Tell(press.dragged, &DragHandler::OnDrag, press.event);

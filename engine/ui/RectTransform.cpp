@@ -5,8 +5,10 @@ namespace {
 /// Visits the nearest rectangles below an object, looking through objects that have none.
 void ForChildRects(Object& object, auto visit) {
     for (const auto& child : object.children()) {
-        if (const auto rect = child->Get<RectTransform>()) visit(*rect);
-        else ForChildRects(*child, visit);
+        if (const auto rect = child->Get<RectTransform>())
+            visit(*rect);
+        else
+            ForChildRects(*child, visit);
     }
 }
 
@@ -67,7 +69,7 @@ Rect RectTransform::rect() const {
 Rect RectTransform::screenRect() const {
     const Rect local = rect();
     Vec2 low(INFINITY), high(-INFINITY);
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
         const Vec2 point = object().TransformPoint(Vec3(local.min() + corner * local.size(), 0));
         low = glm::min(low, point);
         high = glm::max(high, point);

@@ -32,7 +32,7 @@ void UiParticles::OnUpdate() {
         elapsed_ += seconds;
         const float share = elapsed_ < duration ? elapsed_ / duration : 1;
         for (; emitted_ < share * count; ++emitted_) Emit();
-        if (share >= 1) loop && duration > 0 ? Play() : Stop();
+        if (share >= 1) loop&& duration > 0 ? Play() : Stop();
     }
     for (Particle& particle : particles_) {
         particle.velocity.y -= gravity * seconds;
@@ -66,7 +66,7 @@ void UiParticles::Paint(Painter& painter) {
         const float flutter = particle.age * 7 + particle.size;
         const Vec2 up = Vec2(-right.y, right.x) * (sprite ? 1 : 0.6f * std::sin(flutter));
         const Vec2 sway(shape == Shape::Rain ? 24 * std::sin(flutter * 0.5f) : 0, 0);
-        painter.Turned(sprite ? sprite : "kit/rounded", size.y * painter.pixelsPerUnit, particle.position + sway, right, up,
-                       particle.color * color);
+        painter.Turned(sprite ? sprite : "kit/rounded", size.y * painter.pixelsPerUnit, particle.position + sway, right,
+                       up, particle.color * color);
     }
 }

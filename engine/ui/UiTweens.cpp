@@ -28,7 +28,9 @@ Tween AnchoredAxis(Ref<RectTransform> rect, int axis, float to, float seconds) {
 Tween Fade(Ref<CanvasGroup> group, float alpha, float seconds) { return Field(*group, group->alpha, alpha, seconds); }
 Tween Fade(Graphic& graphic, float alpha, float seconds) { return Field(graphic, graphic.color.a, alpha, seconds); }
 Tween Tint(Graphic& graphic, Color color, float seconds) { return Field(graphic, graphic.color, color, seconds); }
-Tween Fade(WorldGraphic& graphic, float alpha, float seconds) { return Field(graphic, graphic.color.a, alpha, seconds); }
+Tween Fade(WorldGraphic& graphic, float alpha, float seconds) {
+    return Field(graphic, graphic.color.a, alpha, seconds);
+}
 Tween Tint(WorldGraphic& graphic, Color color, float seconds) { return Field(graphic, graphic.color, color, seconds); }
 Tween Fill(Ref<Image> image, float amount, float seconds) { return Field(*image, image->fillAmount, amount, seconds); }
 

@@ -67,8 +67,10 @@ void WorldSprite::Paint(Painter& painter) {
     if (sprite.border() != Vec4(0) && !radial) return painter.Sliced(sprite, Within(area, share), borderScale, color);
 
     const Rect fitted = sprite ? FitInside(area, sprite.size()) : area;
-    if (radial) painter.Sector(sprite, fitted, amount, false, color);
-    else painter.Picture(sprite, fitted, color, share);
+    if (radial)
+        painter.Sector(sprite, fitted, amount, false, color);
+    else
+        painter.Picture(sprite, fitted, color, share);
 }
 
 WorldLabel::WorldLabel() {

@@ -62,7 +62,9 @@ Node Button(Node parent, std::string name, Hue hue, Caption caption) {
     return Button(parent, hue, std::move(caption)).Name(std::move(name));
 }
 
-Node VideoButton(Node parent, Caption caption) { return Button(parent, Yellow, std::move(caption)).WithIcon("icons/video"); }
+Node VideoButton(Node parent, Caption caption) {
+    return Button(parent, Yellow, std::move(caption)).WithIcon("icons/video");
+}
 
 Node PriceButton(Node parent, Hue hue, Caption price, Sprite currency) {
     return Button(parent, hue, std::move(price)).WithIcon(std::move(currency));
@@ -77,7 +79,8 @@ Node RoundButton(Node parent, Hue hue, Sprite icon, float size) {
 Node MenuButton(Node parent, Hue hue, Sprite icon, Caption caption, float size) {
     const Node button = Pressable(parent, Vec2(size), InHue("kit/button", hue), InHue("kit/button", Grey));
     Icon(button, std::move(icon)).Stretch().rect().SetAnchors({0.14f, 0.21f}, {0.86f, 0.93f});
-    Text(button, std::move(caption), 36).Size(size + 50, 68).CenterOn(Anchor::Bottom, 0, 12).Get<Label>().lineSpacing = 1;
+    Text(button, std::move(caption), 36).Size(size + 50, 68).CenterOn(Anchor::Bottom, 0, 12).Get<Label>().lineSpacing =
+        1;
     return button;
 }
 
@@ -92,6 +95,7 @@ Node Switch(Node parent, bool on) {
     const auto toggle = MakeToggle(node);
     toggle->onView = Picture(node, "on", "kit/fill").Stretch(7).Tint(FaceColor(Green));
     toggle->SetOn(on);
+    const BuildScope wiring(node.object());
     const auto knob = Picture(node, "knob", "kit/knob").Size(104).Add<SwitchKnob>();
     knob->toggle = toggle;
     knob->travel = 44;
@@ -119,7 +123,9 @@ Node Slider(Node parent, float value) {
 Node TextField(Node parent, Caption placeholder) {
     const Node node = Tile(parent).Name("field").Size(600, 120);
     const auto field = node.Add<::TextField>();
-    const auto line = [&](Caption caption) { return Body(node, std::move(caption), 50).Stretch(32, 6, 32, 18).Align(Anchor::Left); };
+    const auto line = [&](Caption caption) {
+        return Body(node, std::move(caption), 50).Stretch(32, 6, 32, 18).Align(Anchor::Left);
+    };
     const Node label = line({}).PlainText();
     field->label = label;
     field->label->wrap = false;

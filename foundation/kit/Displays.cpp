@@ -1,5 +1,4 @@
 #include "foundation/kit/Parts.h"
-#include "foundation/localisation/LocalizerText.h"
 
 namespace kit {
 
@@ -11,12 +10,6 @@ Node Words(Node parent, Caption caption, float size) {
     const auto label = node.Add<Label>();
     label->fontSize = size;
     label->text = std::move(caption.words);
-    if (!caption.id.empty()) {
-        const auto localizer = node.Add<LocalizerText>();
-        localizer->text = label;
-        localizer->locId = std::move(caption.id);
-        localizer->replaces = std::move(caption.replaces);
-    }
     if (InRow(node) || InColumn(node)) {
         const auto element = node.Add<LayoutElement>();
         element->hugText = true;
@@ -79,7 +72,9 @@ Node Sunburst(Node parent, float size, Color color) {
     return Picture(parent, "sunburst", "kit/sunburst").Size(size).At(0, 0).Tint(color).Spin();
 }
 
-Node Glow(Node parent, float size, Color color) { return Picture(parent, "glow", "kit/glow").Size(size).At(0, 0).Tint(color); }
+Node Glow(Node parent, float size, Color color) {
+    return Picture(parent, "glow", "kit/glow").Size(size).At(0, 0).Tint(color);
+}
 
 Node Hero(Node parent, Sprite sprite, float size) {
     const Node hero = Box(parent, "hero").Size(size * 1.2f);
@@ -92,6 +87,7 @@ Node Spinner(Node parent, float size) { return Icon(parent, "kit/spinner", size)
 
 Node Confetti(Node parent) {
     const Node node = Box(parent, "confetti").Stretch();
+    const BuildScope wiring(node.object());
     const auto particles = node.Add<UiParticles>();
     particles->shape = UiParticles::Shape::Rain;
     for (const Hue hue : {Green, Yellow, Blue, Red, Purple}) particles->colors.push_back(FaceColor(hue));

@@ -26,8 +26,10 @@ void FixLength(const Node& node, int axis) {
     if (const auto group = node.object().Get<LayoutGroup>()) (axis == 0 ? group->fitWidth : group->fitHeight) = false;
     const auto element = node.object().Get<LayoutElement>();
     if (!element) return;
-    if (InRow(node) == (axis == 0)) element->grow = element->hugText = false;
-    else element->fill = false;
+    if (InRow(node) == (axis == 0))
+        element->grow = element->hugText = false;
+    else
+        element->fill = false;
 }
 
 } // namespace
@@ -149,8 +151,10 @@ Node Node::Spacing(float spacing) const {
 }
 
 Node Node::Align(Anchor alignment) const {
-    if (const auto group = inside().Get<LayoutGroup>()) group->childAlignment = alignment;
-    else Get<Label>().alignment = alignment;
+    if (const auto group = inside().Get<LayoutGroup>())
+        group->childAlignment = alignment;
+    else
+        Get<Label>().alignment = alignment;
     return *this;
 }
 
@@ -166,7 +170,8 @@ Node Node::Hidden(bool hidden) const {
 
 Node Node::Tint(Color color) const {
     // A bare graphic is a button's invisible touch area.
-    Component& shown = Find([](Component& each) { return dynamic_cast<Graphic*>(&each) && typeid(each) != typeid(Graphic); });
+    Component& shown =
+        Find([](Component& each) { return dynamic_cast<Graphic*>(&each) && typeid(each) != typeid(Graphic); });
     static_cast<Graphic&>(shown).color = color;
     return *this;
 }
@@ -214,6 +219,7 @@ Node Node::Spin(float degreesPerSecond) const {
 }
 
 Node Node::PopIn(float delay) const {
+    const BuildScope wiring(object());
     object().GetOrAdd<PopOnEnable>()->delay = delay;
     return *this;
 }

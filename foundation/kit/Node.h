@@ -30,8 +30,10 @@ public:
     /// Fills a field: with the object, or with the first `T` on or below it. Throws if there is none.
     template <class T>
     operator Ref<T>() const {
-        if constexpr (std::is_same_v<T, Object>) return object_;
-        else return &Get<T>();
+        if constexpr (std::is_same_v<T, Object>)
+            return object_;
+        else
+            return &Get<T>();
     }
     template <class T>
     T& Get() const {
@@ -116,7 +118,8 @@ public:
     Node OnClick(const Ref<T>& owner, Handler handler) const {
         if constexpr (std::is_member_function_pointer_v<Handler>)
             return Clicked(*owner, [owner, handler] { std::invoke(handler, *owner); });
-        else return Clicked(*owner, std::move(handler));
+        else
+            return Clicked(*owner, std::move(handler));
     }
     /// Makes it a button that squashes, for a component that subscribes by itself.
     Node Clickable() const;

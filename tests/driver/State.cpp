@@ -4,7 +4,7 @@
 
 namespace {
 Json Buttons() {
-    Json buttons = Json::Array();
+    Json buttons = Json::NewArray();
     for (const ReachableControl& control : ReachableControls()) {
         Json button;
         button.Set("name", control.name);
@@ -14,19 +14,19 @@ Json Buttons() {
         button.Set("width", RoundToInt(control.area.width));
         button.Set("height", RoundToInt(control.area.height));
         button.Set("enabled", control.enabled);
-        buttons.Push(std::move(button));
+        buttons.Append(std::move(button));
     }
     return buttons;
 }
 
 Json Labels() {
-    Json labels = Json::Array();
+    Json labels = Json::NewArray();
     for (const ShownText& shown : ShownTexts()) {
         Json label;
         label.Set("text", shown.text);
         label.Set("overflows", shown.overflows);
         label.Set("missingGlyphs", shown.missingGlyphs);
-        labels.Push(std::move(label));
+        labels.Append(std::move(label));
     }
     return labels;
 }

@@ -65,5 +65,6 @@ bool Harness::CanPress(std::string_view name) const {
 }
 
 bool Harness::Shows(std::string_view text) const {
-    return std::ranges::any_of(ShownTexts(), [&](const ShownText& shown) { return shown.text.find(text) != text.npos; });
+    return std::ranges::any_of(ShownTexts(),
+                               [&](const ShownText& shown) { return shown.text.find(text) != text.npos; });
 }

@@ -35,7 +35,8 @@ void CanvasPainter::Emit(const TexturePtr& texture, const Corners& positions, co
 
     if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip_)
         batches_.push_back({texture, clip_, indices_.size()});
-    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<uint32_t>(vertices_.size()) + corner);
+    for (const uint32_t corner : {0, 1, 2, 0, 2, 3})
+        indices_.push_back(static_cast<uint32_t>(vertices_.size()) + corner);
     batches_.back().indexCount += 6;
     color.a *= alpha_;
     for (size_t i = 0; i < points.size(); ++i) vertices_.push_back({points[i], uvs[i], color});

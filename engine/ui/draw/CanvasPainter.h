@@ -28,7 +28,8 @@ private:
     std::vector<Corner> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Batch> batches_;
-    gl::Geometry geometry_{
-        {sizeof(Corner),
-         {{2, offsetof(Corner, position)}, {2, offsetof(Corner, uv)}, {4, offsetof(Corner, color), gl::Attribute::Bytes}}}};
+    gl::Geometry geometry_{{sizeof(Corner),
+                            {{2, offsetof(Corner, position)},
+                             {2, offsetof(Corner, uv)},
+                             {4, offsetof(Corner, color), gl::Attribute::Bytes}}}};
 };

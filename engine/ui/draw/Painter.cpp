@@ -91,7 +91,8 @@ void Painter::Text(const TextLayout& layout, const TextStyle& style, Vec2 origin
         const auto& cell = Atlas::Shared().Find(placed.glyph, placed.size * pixelsPerUnit, outline);
         const Vec2 pen = origin + placed.pen - Vec2(0, drop * placed.size);
         ink.a *= color.a;
-        Quad(cell.region, Rect::FromCorners(pen + cell.box.min() * placed.size, pen + cell.box.max() * placed.size), ink);
+        Quad(cell.region, Rect::FromCorners(pen + cell.box.min() * placed.size, pen + cell.box.max() * placed.size),
+             ink);
     };
 
     // Every outline goes under every letter, or it would bite into the letter before.
@@ -107,7 +108,8 @@ void Painter::Text(const TextLayout& layout, const TextStyle& style, Vec2 origin
         }
         const Sprite sprite(placed.sprite);
         const float side = TextLayout::PictureSize * placed.size;
-        const Vec2 corner = origin + placed.pen + Vec2(0, (TextLayout::Midline - style.shadow / 2) * placed.size - side / 2);
+        const Vec2 corner =
+            origin + placed.pen + Vec2(0, (TextLayout::Midline - style.shadow / 2) * placed.size - side / 2);
         Picture(sprite, FitInside(Rect::FromCorners(corner, corner + side), sprite.size()), Color(1, 1, 1, color.a));
     }
 }

@@ -30,11 +30,13 @@ bool IsInvisible(char32_t code) { return code < U' ' || code == U'\u200B' || cod
 
 /// Chinese and Japanese have no spaces and break between any two characters. Korean breaks at its spaces.
 bool IsIdeographic(char32_t code) {
-    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFF00 && code <= 0xFFEF);
+    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
+           (code >= 0xFF00 && code <= 0xFFEF);
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view NeverFirst = U"!?:;,.%)]»…、。，．：；！？％）」』】》〉”ー〜～・々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+    constexpr std::u32string_view NeverFirst =
+        U"!?:;,.%)]»…、。，．：；！？％）」』】》〉”ー〜～・々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
     constexpr std::u32string_view NeverLast = U"([«（「『【《〈“";
     if (IsSpace(after) || NeverFirst.find(after) != NeverFirst.npos || NeverLast.find(before) != NeverLast.npos)
         return false;
