@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/Core.h"
+#include "engine/effects/Particles.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/Physics.h"
@@ -67,6 +68,7 @@ void Engine::Frame(double seconds, bool draw) {
     Routines::ResumeDue();
     Tweens::Advance();
     Animator::AdvanceAll();
+    Particles::AdvanceAll();
 
     Pool::ReturnDue();
 
