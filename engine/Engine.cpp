@@ -2,6 +2,7 @@
 
 #include "engine/Core.h"
 #include "engine/effects/Particles.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/Physics.h"
@@ -22,6 +23,7 @@ Engine::Engine(EngineSetup setup) {
     Screen::Resize(setup.screenSize.x, setup.screenSize.y);
     DataFolder::Open(setup.dataFolder);
     Preferences::Load();
+    Audio::Begin(setup.audio);
 
     const int64_t seed = setup.randomSeed ? setup.randomSeed : DateTime::UtcNow().ticks();
     Random::Shared().Seed(seed);
@@ -78,6 +80,7 @@ void Engine::Frame(double seconds, bool draw) {
 
     if (draw) Graphics::Draw();
     Routines::ResumeAtEndOfFrame();
+    Audio::Advance();
     world.DestroyDoomed();
     Routines::Sweep();
     Preferences::Save();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/DateTime.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
@@ -24,6 +25,7 @@ struct EngineSetup {
     /// Null for the system's clock.
     const WallClock* clock = nullptr;
     Device* device = nullptr;
+    AudioOutput audio = AudioOutput::None;
 };
 
 /// One run of the game, from launch to quit. There is one at a time, and it takes all of the game's state with it.

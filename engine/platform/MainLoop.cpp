@@ -35,6 +35,7 @@ void Loop(Window& window, Engine& engine) {
 void RunInWindow(const std::string& title, Window::Shape shape, EngineSetup setup) {
     Window window(title, shape);
     setup.device = &window;
+    setup.audio = AudioOutput::Speakers;
     setup.screenSize = window.size();
     setup.language = Window::DeviceLanguage();
     Engine engine(std::move(setup));
