@@ -1,8 +1,8 @@
 #include "engine/Engine.h"
 
 #include "engine/Core.h"
-#include "engine/effects/Particles.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/effects/Particles.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/Physics.h"
