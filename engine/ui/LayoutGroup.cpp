@@ -35,7 +35,7 @@ void LayoutGroup::ArrangeAll() {
 }
 
 void LayoutGroup::Run() {
-    static const LayoutElement plain;
+    static constexpr LayoutOptions plain;
     std::vector<Child> children;
     for (const auto& child : object().children()) {
         const auto rect = child->Get<RectTransform>();

@@ -4,9 +4,8 @@
 
 #include "engine/ui/RectTransform.h"
 
-/// Tells the layout group above how to treat this object. Without one, it is placed at the size it has.
-class LayoutElement : public Component {
-public:
+/// How a layout group treats a child. With none of these, it is placed at the size it has.
+struct LayoutOptions {
     /// Left where it is.
     bool ignore = false;
     /// As wide as its column, or as tall as its row.
@@ -16,6 +15,9 @@ public:
     /// For a label: as long, along the line, as its text needs and the room allows.
     bool hugText = false;
 };
+
+/// Gives its object options in the layout group above.
+class LayoutElement : public Component, public LayoutOptions {};
 
 /// Places the active children of its object, late in every frame. A child is moved only when its place changes, so it
 /// can still be shaken or tweened.
@@ -39,7 +41,7 @@ public:
 protected:
     struct Child {
         RectTransform* rect;
-        const LayoutElement* element;
+        const LayoutOptions* element;
     };
 
     virtual void Arrange(const std::vector<Child>& children) = 0;
