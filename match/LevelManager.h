@@ -1,0 +1,163 @@
+#pragma once
+
+#include <map>
+
+#include "engine/Core.h"
+#include "foundation/utilities/SceneSingleton.h"
+#include "match/board/AvatarCustomizaion.h"
+#include "match/board/BuildingTeam.h"
+
+class Bot;
+class Building;
+class Coin;
+class Cursor;
+class GameCamera;
+class GameManager;
+class GameUi;
+class LineRenderer;
+struct LevelTimeProgressionData;
+struct LevelTimeProgressionDataElement;
+
+/// The referee of one match. It knows the buildings and the bots, starts play, keeps the score and the clock, and
+/// decides at every capture whether the match is won or lost. Each concern has its file in match/referee.
+class LevelManager : public SceneSingleton<LevelManager> {
+public:
+    // Wired by the scene.
+    Ref<Cursor> cursor;
+    Ref<GameCamera> gameCamera;
+    Ref<LineRenderer> debugLineRenderer;
+    Template<Coin> coinPrefab;
+    Template<> bossPrefab;
+    const LevelTimeProgressionData* levelTimeProgressionData = nullptr;
+    int LevelNumber = 1;
+
+    /// In the order they registered.
+    std::vector<Ref<Building>> buildings;
+    std::vector<Ref<Bot>> bots;
+    /// The match is decided, and nothing can decide it again.
+    bool GameFinished = false;
+
+    // The board (Board.cpp).
+
+    void AddBuilding(Building& building);
+    void AddBot(Bot& bot);
+    Ref<Building> GetBuildingByID(int id) const;
+    /// These two are empty when there is nothing to choose from.
+    Ref<Building> GetRandomBuilding(Ref<Building> exclude = {}) const;
+    Ref<Building> GetRandomBuilding(BuildingTeam team, Ref<Building> exclude) const;
+    /// The team of the first enemy building, despite the name. Throws when there is none.
+    BuildingTeam GetRandomEnemyTeam() const;
+    bool HasBuildings(BuildingTeam team) const;
+    const AvatarCustomizaion& GetAvatarCustomization(BuildingTeam team) const;
+    /// Shares of all owned score, from 0 to 100 and from 0 to 1. Both are 0 while nobody has any.
+    float GetPlayerDominationPercentage() const;
+    float GetTeamNormalizedScore(BuildingTeam team);
+    void SetAllBuildingsCanUpdate(bool on);
+    void ClearAllBuildingsInRangeCache();
+
+    // Starting and pausing (Start.cpp).
+
+    void OnPlayPressed(bool startWithPowerUp);
+    void Pause();
+    void Resume();
+
+    // The end (Ending.cpp).
+
+    void OnLevelComplete();
+    void ShowLevelComplete();
+    void OnLevelFailed();
+    /// Loses a match that is still undecided.
+    void FailLevel();
+    /// A tap on a building while crowns are being collected.
+    void OnBuildingClicked(Object& clicked);
+
+    // Ads and offers during play (Offers.cpp).
+
+    void FreezeOpponentBuildings();
+    void UnfreezeBuildings();
+    void ResetCaptureInterstitialTime();
+    void AddCoinLine();
+
+    // What is measured for analytics (Reports.cpp).
+
+    bool IsLevelVariation() const { return _isLevelVariation; }
+    void SetIsLevelVariation(bool variation) { _isLevelVariation = variation; }
+    /// Connections made and removed, by anyone.
+    int ConnectionsCount() const { return _connectionsCount; }
+    int CutsCount() const { return _cutsCount; }
+    void CountConnection() { ++_connectionsCount; }
+    void CountCut() { ++_cutsCount; }
+    void StartInactivityTimer();
+    void StopInactivityTimer();
+
+    void OnCreate() override;
+    void OnStart() override;
+    /// Runs the level timer (Timer.cpp).
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+private:
+    // Board.cpp
+    void TallyScores();
+
+    // Start.cpp
+    void Init();
+    Routine DelayedInit();
+    void DressTeams();
+
+    // Captures.cpp
+    void OnBuildingCaptured(Building& building, BuildingTeam oldTeam, Ref<Building> source);
+    bool CheckVictory() const;
+    bool CheckDefeat() const;
+
+    // Timer.cpp
+    void InitTimer();
+
+    // Ending.cpp
+    Routine CollectCrowns();
+    Routine ProlongedWin();
+
+    // Offers.cpp
+    Routine StartWithPowerUp();
+    void PowerUpPlayer(bool on);
+    void ConsiderFreezeOffer();
+    void ConsiderCaptureInterstitial();
+
+    // Reports.cpp
+    void ReportGameStart();
+    void ReportGameFinished(bool success);
+    Routine CountInactivity();
+
+    Ref<GameManager> manager;
+    Ref<GameUi> gameUi;
+    bool cameraAnimated = false;
+
+    /// After the last frame.
+    std::map<BuildingTeam, int> scoreMapping{
+        {BuildingTeam::BLUE, 0}, {BuildingTeam::GREEN, 0}, {BuildingTeam::YELLOW, 0}, {BuildingTeam::RED, 0}};
+    int allBuildingsScore = 0;
+    /// The player's look joins these when play starts.
+    std::map<BuildingTeam, AvatarCustomizaion> avatarCustomizationMap{
+        {BuildingTeam::NONE, {"head_bear", "body_plain", "sword_simple", "shield_wood"}},
+        {BuildingTeam::RED, {"head_chicken", "body_plain", "sword_simple", "shield_wood"}},
+        {BuildingTeam::GREEN, {"head_mouse", "body_plain", "sword_simple", "shield_wood"}},
+        {BuildingTeam::YELLOW, {"head_cat", "body_plain", "sword_simple", "shield_wood"}}};
+
+    bool powerUpPlayerBuildings = false;
+    bool showedFreeze = false, willShowCaptureInterstitial = false;
+    /// By the device's clock.
+    DateTime startTime, lastCaptureInterstitialTime;
+
+    const LevelTimeProgressionDataElement* _levelTimeProgressionElement = nullptr;
+    float _remainingTime = 0;
+    bool _paused = false, _hasExtraTime = false, _isTimed = false;
+
+    bool _isLevelVariation = false, _usedFreeze = false;
+    /// In game time.
+    double _startTime = 0;
+    int _connectionsCount = 0, _cutsCount = 0;
+    float _totalInactivityTime = 0, _currentInactivityTime = 0;
+    /// A pause only counts as inactivity after this many seconds.
+    float _inactivityTimeStep = 3;
+    RoutineHandle _inactivityRoutine;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Core.h"
+
+class Rotator;
+
+/// A coin on the board or on a neutral building, for the player's units to pick up.
+class Coin : public Component {
+public:
+    /// A trigger on the coin's own object.
+    Ref<Collider> col;
+    Ref<Rotator> rot;
+
+    void Collect();
+
+    void OnStart() override;
+    void OnTriggerEnter(Collider& other) override;
+};

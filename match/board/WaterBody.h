@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Core.h"
+
+/// A stretch of water, which tells what floats on it how high its surface is.
+class WaterBody : public Component {
+public:
+    /// Otherwise the surface is the top of the collider.
+    bool customSurfaceLevel = false;
+    float surfaceLevel = 0;
+
+    float GetYBound();
+
+    void OnStart() override;
+
+private:
+    Ref<Collider> coll;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/Core.h"
+#include "match/board/BuildingTeam.h"
+
+class Building;
+class GameUi;
+class LevelManager;
+class LineRenderer;
+class TrailRenderer;
+
+/// Turns the player's finger into moves: a drag from one of their buildings connects it, any other drag cuts.
+class Cursor : public Component {
+public:
+    BuildingTeam team = BuildingTeam::BLUE;
+
+    // Wired by the template, each on an object of its own. The markers keep their heights.
+    Ref<Object> fromCircle, toCircle;
+    /// Runs from circle to circle in world space. Its material's colour says whether the connection would be made.
+    Ref<LineRenderer> fromToLine;
+    Ref<TrailRenderer> cutTrail;
+
+    void Init(LevelManager& referee, GameUi& ui);
+    void UnsubFromInput();
+    void OnInputDown();
+    void OnInputUp();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    /// What is under the pointer.
+    struct Pick {
+        Ref<Building> building;
+        Vec3 ground;
+    };
+
+    Pick InputCheck() const;
+    void Aim(const Pick& pick);
+    void Cut(Vec3 ground);
+    void AttemptCutSegments(Vec3 from, Vec3 to);
+    void ShowMarkers(bool on);
+
+    Ref<GameUi> gameUi;
+    Ref<LevelManager> levelManager;
+    bool updateInput = false, canInput = false;
+    /// Without `fromBuilding` the gesture is a cut.
+    Ref<Building> fromBuilding, toBuilding;
+    Vec3 lastCursorPos;
+    Color canColor, cantColor{0.8f, 0.2f, 0.2f, 1};
+};
