@@ -6,6 +6,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Http.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
@@ -23,6 +24,7 @@ Engine::Engine(EngineSetup setup) {
     Screen::Resize(setup.screenSize.x, setup.screenSize.y);
     DataFolder::Open(setup.dataFolder);
     Preferences::Load();
+    Http::Use(setup.http);
     Audio::Begin(setup.audio);
 
     const int64_t seed = setup.randomSeed ? setup.randomSeed : DateTime::UtcNow().ticks();
@@ -39,6 +41,7 @@ Engine::Engine(EngineSetup setup) {
 
 Engine::~Engine() {
     Application::AnnounceQuit();
+    Http::Finish();
     World::Current().Clear(true);
     Preferences::Save();
 
@@ -56,6 +59,7 @@ void Engine::Frame(double seconds, bool draw) {
     Ui::RouteInput();
 
     MainThread::RunPosted();
+    Http::Poll();
     Timer::RunDue();
 
     world.RunStartSteps();

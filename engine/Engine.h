@@ -25,6 +25,8 @@ struct EngineSetup {
     /// Null for the system's clock.
     const WallClock* clock = nullptr;
     Device* device = nullptr;
+    /// Null for the real network.
+    class HttpTransport* http = nullptr;
     AudioOutput audio = AudioOutput::None;
 };
 

@@ -35,6 +35,7 @@ Driver::Driver(const DriverOptions& options) : game_(options.editor ? Edition::E
     game_.clock.now = options.now;
     game_.clock.offset = WallClock().UtcOffset();
     game_.Launch();
+    events_.Listen();
     game_.Step();
 }
 
@@ -92,5 +93,5 @@ Json Driver::TakeLog() {
     Json lines = Json::NewArray();
     for (const auto& line : game_.log()) lines.Append(line.text);
     game_.ClearLog();
-    return Json::NewObject({{"lines", lines}});
+    return Json::NewObject({{"lines", lines}, {"events", Json::NewArray(events_.Take())}});
 }

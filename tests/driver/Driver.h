@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/Playtest.h"
+#include "tests/support/SdkEvents.h"
 
 /// What the command line of `burgovia-drive` asks for.
 struct DriverOptions {
@@ -28,6 +29,7 @@ private:
     Json TakeLog();
     Json State();
 
+    SdkEvents events_;
     Playtest game_;
 };
 

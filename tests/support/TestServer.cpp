@@ -1,0 +1,366 @@
+#include "tests/support/TestServer.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <condition_variable>
+#include <ctime>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/core/Base64.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* SaveCollection = "Burgovia";
+constexpr std::size_t MaxRequestBytes = 256 * 1024;
+
+/// Thrown by a route to answer with an error.
+struct Refusal {
+    int status, code;
+    std::string message;
+};
+
+std::string Base64Url(const std::string& text) {
+    std::string encoded = Base64::Encode(text);
+    std::erase(encoded, '=');
+    std::ranges::replace(encoded, '+', '-');
+    std::ranges::replace(encoded, '/', '_');
+    return encoded;
+}
+
+} // namespace
+
+struct TestServer::State {
+    struct Account {
+        std::string id, facebook, custom;
+        std::vector<std::string> devices;
+    };
+    struct Grant {
+        std::string user;
+        std::int64_t expires;
+    };
+    struct Failure {
+        int status, code, times;
+    };
+
+    httplib::Server http;
+    std::thread thread;
+    int port = 0;
+
+    mutable std::mutex mutex;
+    std::condition_variable recovered;
+    int recoveries = 0;
+    std::map<std::string, Failure> failures;
+    std::map<std::string, int> stalls;
+    std::map<std::string, std::vector<std::string>> requests;
+
+    std::optional<std::int64_t> fixedTime;
+    int tokenLifetime = 60;
+    std::vector<Account> accounts;
+    std::map<std::string, Grant> tokens, refreshTokens;
+    std::map<std::tuple<std::string, std::string, std::string>, json> objects; // By user, collection and key.
+    std::vector<std::string> tracked;
+
+    std::int64_t Now() const { return fixedTime.value_or(std::time(nullptr)); }
+
+    Account& NewAccount() {
+        accounts.emplace_back().id = fmt::format("00000000-0000-4000-8000-{:012}", accounts.size() + 1);
+        return accounts.back();
+    }
+
+    Account* Owner(const std::string& kind, const std::string& id) {
+        for (Account& account : accounts) {
+            if (kind == "device" ? std::ranges::count(account.devices, id) > 0
+                                 : (kind == "custom" ? account.custom : account.facebook) == id)
+                return &account;
+        }
+        return nullptr;
+    }
+
+    static void Attach(Account& account, const std::string& kind, const std::string& id) {
+        if (kind == "device")
+            account.devices.push_back(id);
+        else
+            (kind == "custom" ? account.custom : account.facebook) = id;
+    }
+
+    static std::string Credential(const std::string& kind, const json& body) {
+        if (kind == "facebook") {
+            std::string token = body.value("token", "");
+            if (token.empty()) throw Refusal{400, 3, "Facebook access token is required."};
+            if (!token.starts_with(FacebookToken)) throw Refusal{401, 16, "Could not authenticate Facebook profile."};
+            return token;
+        }
+        std::string id = body.value("id", "");
+        if (id.size() < (kind == "device" ? 10u : 6u) || id.size() > 128) throw Refusal{400, 3, "ID invalid."};
+        return id;
+    }
+
+    std::string Issue(std::map<std::string, Grant>& issued, const std::string& user, int lifetime) {
+        std::string claims = json{
+            {"tid", std::to_string(tokens.size() + refreshTokens.size())},
+            {"uid", user},
+            {"usn", "player"},
+            {"exp",
+             Now() + lifetime}}.dump();
+        std::string token = "eyJhbGciOiJIUzI1NiJ9." + Base64Url(claims) + ".signature";
+        issued[token] = {user, Now() + lifetime};
+        return token;
+    }
+
+    json Session(const std::string& user) {
+        json session = {{"token", Issue(tokens, user, tokenLifetime)}};
+        session["refresh_token"] = Issue(refreshTokens, user, 3600);
+        return session;
+    }
+
+    static void CheckServerKey(const httplib::Request& request) {
+        if (request.get_header_value("Authorization") !=
+            httplib::make_basic_authentication_header(ServerKey, "").second)
+            throw Refusal{401, 16, "Server key invalid"};
+    }
+
+    Account& Caller(const httplib::Request& request) {
+        std::string header = request.get_header_value("Authorization");
+        if (!header.starts_with("Bearer ")) throw Refusal{401, 16, "Auth token required"};
+        auto grant = tokens.find(header.substr(7));
+        if (grant == tokens.end() || grant->second.expires <= Now()) throw Refusal{401, 16, "Auth token invalid"};
+        return *std::ranges::find(accounts, grant->second.user, &Account::id);
+    }
+
+    json Authenticate(const httplib::Request& request, const std::string& kind, const json& body) {
+        CheckServerKey(request);
+        std::string id = Credential(kind, body);
+        if (Account* account = Owner(kind, id)) return Session(account->id);
+        if (request.get_param_value("create") == "false") throw Refusal{404, 5, "User account not found."};
+        Account& account = NewAccount();
+        Attach(account, kind, id);
+        json session = Session(account.id);
+        session["created"] = true;
+        return session;
+    }
+
+    json Refresh(const httplib::Request& request, const json& body) {
+        CheckServerKey(request);
+        auto grant = refreshTokens.find(body.value("token", ""));
+        if (grant == refreshTokens.end() || grant->second.expires <= Now())
+            throw Refusal{401, 16, "Refresh token invalid or expired."};
+        return Session(grant->second.user);
+    }
+
+    json Link(Account& caller, const std::string& kind, const json& body) {
+        std::string id = Credential(kind, body);
+        Account* owner = Owner(kind, id);
+        if (owner && owner != &caller) throw Refusal{409, 6, "ID is already in use."};
+        if (!owner) Attach(caller, kind, id);
+        return json::object();
+    }
+
+    static json Describe(const Account& account) {
+        json answer = {{"user", {{"id", account.id}, {"username", "player"}}}, {"wallet", "{}"}};
+        for (const std::string& device : account.devices) answer["devices"].push_back({{"id", device}});
+        return answer;
+    }
+
+    static std::string Version(const json& value) { return fmt::format("{:x}", std::hash<json>{}(value)); }
+
+    json Write(const Account& caller, const json& body) {
+        json answer;
+        for (const json& object : body.at("objects")) {
+            json value = json::parse(object.at("value").get<std::string>(), nullptr, false);
+            if (!value.is_object()) throw Refusal{400, 3, "Value must be a JSON object."};
+            std::tuple<std::string, std::string, std::string> id{caller.id, object.at("collection"), object.at("key")};
+            std::string version = object.value("version", "");
+            if (!version.empty() && version != (objects.contains(id) ? Version(objects[id]) : "*"))
+                throw Refusal{400, 3, "Storage write rejected - version check failed."};
+            objects[id] = value;
+            answer["acks"].push_back({{"collection", object["collection"]},
+                                      {"key", object["key"]},
+                                      {"version", Version(value)},
+                                      {"user_id", caller.id}});
+        }
+        return answer;
+    }
+
+    json Read(const Account& caller, const json& body) {
+        json answer = json::object();
+        for (json id : body.at("object_ids")) {
+            auto found = objects.find({caller.id, id.at("collection"), id.at("key")});
+            if (id.value("user_id", "") != caller.id || found == objects.end()) continue;
+            id["value"] = found->second.dump(1); // Never the bytes that were sent.
+            id["version"] = Version(found->second);
+            answer["objects"].push_back(id);
+        }
+        return answer;
+    }
+
+    json Answer(const httplib::Request& request, const std::string& route) {
+        if (request.body.size() > MaxRequestBytes) throw Refusal{400, 3, "http: request body too large"};
+        json body = request.body.empty() ? json::object() : json::parse(request.body);
+        std::string last = route.substr(route.rfind('/') + 1);
+
+        if (route.starts_with("POST /v2/account/authenticate/")) return Authenticate(request, last, body);
+        if (route == "POST /v2/account/session/refresh") return Refresh(request, body);
+        if (route.starts_with("POST /v2/account/link/")) return Link(Caller(request), last, body);
+        if (route == "GET /v2/account") return Describe(Caller(request));
+        if (route == "PUT /v2/storage") return Write(Caller(request), body);
+        if (route == "POST /v2/storage") return Read(Caller(request), body);
+        if (route == "GET /v2/server_time") {
+            Caller(request);
+            return {{"epoch_seconds", Now()}};
+        }
+        if (route.starts_with("PUT /v2/account/associate_orbisk_id/")) {
+            Caller(request);
+            return json::object();
+        }
+        if (route == "POST /track") {
+            if (!body.is_array()) return 0;
+            for (const json& event : body) tracked.push_back(event.dump());
+            return 1;
+        }
+        throw Refusal{404, 5, "Not Found"};
+    }
+
+    void Handle(const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        std::string route = request.method + " " + request.path;
+        requests[route].push_back(request.body);
+        if (stalls[route] > 0) {
+            --stalls[route];
+            recovered.wait(lock, [this, seen = recoveries] { return recoveries != seen; });
+        }
+
+        auto refuse = [&](const Refusal& refusal) {
+            response.status = refusal.status;
+            response.set_content(json{{"code", refusal.code}, {"message", refusal.message}}.dump(), "application/json");
+        };
+        if (Failure& failure = failures[route]; failure.times > 0) {
+            --failure.times;
+            return refuse({failure.status, failure.code, "Told to fail."});
+        }
+        try {
+            // Chunked, as a real server sends its larger answers.
+            response.set_chunked_content_provider(
+                "application/json", [text = Answer(request, route).dump()](std::size_t, httplib::DataSink& sink) {
+                    sink.write(text.data(), text.size());
+                    sink.done();
+                    return true;
+                });
+        } catch (const Refusal& refusal) {
+            refuse(refusal);
+        } catch (const json::exception& error) {
+            refuse({400, 3, error.what()});
+        }
+    }
+};
+
+TestServer::TestServer() : state_(std::make_unique<State>()) {
+    State& state = *state_;
+    auto handle = [&state](const httplib::Request& request, httplib::Response& response) {
+        state.Handle(request, response);
+    };
+    state.http.Get(".*", handle).Post(".*", handle).Put(".*", handle);
+    // An idle connection would hold a worker, and with it the end of the test.
+    state.http.set_keep_alive_max_count(1).set_tcp_nodelay(true);
+    state.http.new_task_queue = [] { return new httplib::ThreadPool(16); };
+    state.port = state.http.bind_to_any_port("127.0.0.1");
+    state.thread = std::thread([&state] { state.http.listen_after_bind(); });
+    while (!state.http.is_running()) std::this_thread::yield();
+}
+
+TestServer::~TestServer() {
+    Recover();
+    state_->http.stop();
+    state_->thread.join();
+}
+
+std::string TestServer::Url() const { return fmt::format("http://127.0.0.1:{}", state_->port); }
+
+std::string TestServer::Deployment(const std::string& facebookToken) const {
+    json deployment = {
+        {"mixpanelToken", MixpanelToken}, {"mixpanelUrl", Url()}, {"facebookAccessToken", facebookToken}};
+    for (int type = 0; type < 4; ++type) {
+        deployment["environments"].push_back({{"type", type},
+                                              {"scheme", "http"},
+                                              {"host", "127.0.0.1"},
+                                              {"port", state_->port},
+                                              {"serverKey", ServerKey}});
+    }
+    return deployment.dump();
+}
+
+void TestServer::SetTime(std::int64_t seconds) {
+    std::scoped_lock lock(state_->mutex);
+    state_->fixedTime = seconds;
+}
+
+void TestServer::SetTokenLifetime(int seconds) {
+    std::scoped_lock lock(state_->mutex);
+    state_->tokenLifetime = seconds;
+}
+
+void TestServer::Fail(const std::string& route, int httpStatus, int grpcCode, int times) {
+    std::scoped_lock lock(state_->mutex);
+    state_->failures[route] = {httpStatus, grpcCode, times};
+}
+
+void TestServer::Stall(const std::string& route, int times) {
+    std::scoped_lock lock(state_->mutex);
+    state_->stalls[route] = times;
+}
+
+void TestServer::Recover() {
+    std::scoped_lock lock(state_->mutex);
+    state_->failures.clear();
+    state_->stalls.clear();
+    ++state_->recoveries;
+    state_->recovered.notify_all();
+}
+
+std::string TestServer::AddAccount(const std::string& deviceId, const std::string& facebookToken) {
+    std::scoped_lock lock(state_->mutex);
+    State::Account& account = state_->NewAccount();
+    if (!deviceId.empty()) account.devices.push_back(deviceId);
+    account.facebook = facebookToken;
+    return account.id;
+}
+
+std::string TestServer::UserOf(const std::string& deviceId) const {
+    std::scoped_lock lock(state_->mutex);
+    const State::Account* account = state_->Owner("device", deviceId);
+    return account ? account->id : "";
+}
+
+std::vector<std::string> TestServer::Users() const {
+    std::scoped_lock lock(state_->mutex);
+    std::vector<std::string> users;
+    for (const State::Account& account : state_->accounts) users.push_back(account.id);
+    return users;
+}
+
+void TestServer::Store(const std::string& userId, const std::string& key, const std::string& value) {
+    std::scoped_lock lock(state_->mutex);
+    state_->objects[{userId, SaveCollection, key}] = json::parse(value);
+}
+
+std::optional<std::string> TestServer::Stored(const std::string& userId, const std::string& key) const {
+    std::scoped_lock lock(state_->mutex);
+    auto found = state_->objects.find({userId, SaveCollection, key});
+    if (found == state_->objects.end()) return std::nullopt;
+    return found->second.dump();
+}
+
+std::vector<std::string> TestServer::Requests(const std::string& route) const {
+    std::scoped_lock lock(state_->mutex);
+    return state_->requests[route];
+}
+
+std::vector<std::string> TestServer::TrackedEvents() const {
+    std::scoped_lock lock(state_->mutex);
+    return state_->tracked;
+}
