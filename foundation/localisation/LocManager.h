@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Core.h"
+
+class LocalizationData;
+struct TextStyle;
+
+/// Gives the game's texts in the player's language.
+namespace LocManager {
+/// The empty text for an id that the table lacks.
+std::string Get(const std::string& id);
+bool HasLoc(const std::string& id);
+SystemLanguage CurrentLanguage();
+
+/// Gives a label, on a canvas or in the world, the font of the language. Call it before writing a localised text.
+void UpdateTextFont(TextStyle& label);
+template <class T>
+void UpdateTextFont(const Ref<T>& label) {
+    UpdateTextFont(*label);
+}
+
+/// Sets the font and then the text: `LocManager::SetText(title, LocManager::Get("Shop.Title"))`.
+template <class T>
+void SetText(const Ref<T>& label, std::string text) {
+    UpdateTextFont(label);
+    label->text = std::move(text);
+}
+
+/// "Level 7"
+std::string LevelName(int level);
+/// "02:03:04". Days are dropped.
+std::string ParseTimespan(TimeSpan span);
+
+/// Replaces the table in use.
+void _SetLocData(LocalizationData table);
+} // namespace LocManager
