@@ -42,7 +42,7 @@ std::vector<double> Levels(const Synth::Samples& samples, double seconds) {
 /// 1 for the same wave at any volume, near 0 for unrelated ones.
 double Likeness(const Synth::Samples& a, const Synth::Samples& b) {
     double both = 0, onlyA = 1, onlyB = 1;
-    for (size_t i = 0; i < Synth::SampleRate / 2; i += 7) {
+    for (size_t i = 0; i < std::min<size_t>(std::max(a.data.size(), b.data.size()), Synth::SampleRate * 8); i += 7) {
         const double x = i < a.data.size() ? a.data[i] : 0, y = i < b.data.size() ? b.data[i] : 0;
         both += x * y, onlyA += x * x, onlyB += y * y;
     }
