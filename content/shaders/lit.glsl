@@ -5,7 +5,10 @@ uniform sampler2D _MainTex;
 uniform vec3 _Emission;
 
 void main() {
-    vec4 color = vColor * texture(_MainTex, vUv);
+    vec4 color = vColor;
+#ifdef TEXTURED
+    color *= texture(_MainTex, vUv);
+#endif
     fragColor = vec4(Shade(color.rgb) + _Emission, color.a);
 }
 #endif

@@ -38,7 +38,7 @@ void Illuminate() {
     vShine.y = uRim * edge * edge * edge * (1.0 - abs(vNormal.y) * abs(vNormal.y));
     vShine.z = aSurface.w * max(dot(vNormal, normalize(toEye + uToSun.xyz)), 0.0);
 
-    vec3 lifted = vWorld + (vNormal * 1.8 + uToSun.xyz) * uShadowOffset;
+    vec3 lifted = vWorld + (vNormal * 2.2 + uToSun.xyz) * uShadowOffset;
     vShadow = (uToShadowMap * vec4(lifted, 1.0)).xyz;
 }
 
@@ -58,16 +58,23 @@ uniform highp sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
 float Sunlight() {
-    if (uShadowStrength == 0.0) return 1.0;
+#ifdef SHADOWS
     vec3 at = vec3(vShadow.xy, min(vShadow.z, 1.0));
-    vec3 aside = vec3(0.5 * uShadowTexel, 0.5 * uShadowTexel, 0.0);
-    float lit = 0.5 * (textureLod(uShadowMap, at + aside, 0.0) + textureLod(uShadowMap, at - aside, 0.0));
-    return 1.0 - uShadowStrength * (1.0 - lit);
+    float lit = textureLod(uShadowMap, at + vec3(0.0, 1.0, 0.0) * uShadowTexel, 0.0) +
+                textureLod(uShadowMap, at + vec3(0.87, -0.5, 0.0) * uShadowTexel, 0.0) +
+                textureLod(uShadowMap, at + vec3(-0.87, -0.5, 0.0) * uShadowTexel, 0.0);
+    return 1.0 - uShadowStrength * (1.0 - lit / 3.0);
+#else
+    return 1.0;
+#endif
 }
 
 vec3 Shade(vec3 albedo) {
     float sun = vShine.x * Sunlight();
     float highlight = smoothstep(0.8, 1.0, vShine.z) * sun;
-    return albedo * (vFill + uSunColor.rgb * sun) + vec3(0.85, 0.93, 1.0) * vShine.y + highlight;
+    vec3 light = vFill + uSunColor.rgb * sun;
+    // A colour's own hue fades least, so shade is rich rather than grey.
+    light += (1.0 - light) * 0.3 * (albedo - min(albedo.r, min(albedo.g, albedo.b)));
+    return albedo * light + vec3(0.85, 0.93, 1.0) * vShine.y + highlight;
 }
 #endif

@@ -63,10 +63,10 @@ private:
 /// may `#include "other.glsl"`. A uniform that the program lacks is ignored.
 class Program {
 public:
-    /// Compiles on first use. A bad shader is logged once and then draws nothing.
-    static Program& Get(std::string_view name);
+    /// Compiles on first use, with `defines` put before the file. A bad shader is logged once and then draws nothing.
+    static Program& Get(std::string_view name, std::string_view defines = "");
 
-    explicit Program(std::string name) : name_(std::move(name)) {}
+    Program(std::string name, std::string defines) : name_(std::move(name)), defines_(std::move(defines)) {}
 
     void Use();
     void Set(std::string_view uniform, float value);
@@ -89,7 +89,7 @@ private:
     void Link();
     const Uniform* Find(std::string_view uniform) const;
 
-    std::string name_;
+    std::string name_, defines_;
     Handle handle_{Handle::Program};
     bool linked_ = false;
     std::map<std::string, Uniform, std::less<>> uniforms_;

@@ -44,9 +44,9 @@ void Attach(GLuint program, GLenum stage, const std::string& body) {
     if (!compiled) throw std::runtime_error(message);
 }
 
-void Build(GLuint program, const std::string& file) {
+void Build(GLuint program, const std::string& file, const std::string& defines) {
     std::set<std::string> seen;
-    std::string source = Expand(file, seen);
+    std::string source = defines + Expand(file, seen);
     Attach(program, GL_VERTEX_SHADER, source);
     Attach(program, GL_FRAGMENT_SHADER, source);
     glLinkProgram(program);
@@ -68,11 +68,10 @@ void Upload(GLint location, GLenum type, Vec4 value) {
 
 } // namespace
 
-Program& Program::Get(std::string_view name) {
-    static std::map<std::string, Program, std::less<>> programs;
-    auto found = programs.find(name);
-    if (found == programs.end()) found = programs.try_emplace(std::string(name), std::string(name)).first;
-    return found->second;
+Program& Program::Get(std::string_view name, std::string_view defines) {
+    static std::map<std::pair<std::string, std::string>, Program> programs;
+    const std::pair<std::string, std::string> key(name, defines);
+    return programs.try_emplace(key, key.first, key.second).first->second;
 }
 
 void Program::Use() {
@@ -85,7 +84,7 @@ void Program::Link() {
     uniforms_.clear();
     linked_ = false;
     try {
-        Build(program, name_ + ".glsl");
+        Build(program, name_ + ".glsl", defines_);
     } catch (const std::exception& error) {
         Log::Error("shaders/{}.glsl: {}", name_, error.what());
         return;

@@ -5,11 +5,11 @@
 
 /// The sun and the sky. The defaults are the game's look: warm light from the upper left, cool fill and a faint rim.
 struct Lighting {
-    Color color{1, 0.9f, 0.66f, 1};
+    Color color{1, 0.87f, 0.52f, 1};
     float intensity = 1;
     /// Ambient light on surfaces that face up, and on those that face down.
-    Color skyColor{0.62f, 0.66f, 0.77f, 1};
-    Color groundColor{0.56f, 0.5f, 0.52f, 1};
+    Color skyColor{0.6f, 0.655f, 0.8f, 1};
+    Color groundColor{0.76f, 0.71f, 0.72f, 1};
     float rim = 0.16f;
 
     bool shadows = true;
@@ -23,7 +23,7 @@ struct Lighting {
 class Light : public Component, public Lighting {
 public:
     /// Euler angles of the usual sun, for a camera that looks along +z and down.
-    static constexpr Vec3 SunAngles{54, 56, 0};
+    static constexpr Vec3 SunAngles{52, 50, 0};
 
     /// Makes a child "Sun" that shines from the usual direction.
     static Ref<Light> AddSun(Object& parent);

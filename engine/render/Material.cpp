@@ -114,14 +114,15 @@ void Material::SetTexture(std::string_view property, TexturePtr texture) {
     textures_[std::string(property)] = std::move(texture);
 }
 
-gl::Program& Material::Apply() const {
+gl::Program& Material::Apply(bool shadows) const {
     // Painting an icon may use this very program, so it has to happen before the uniforms are set.
     for (const auto& [property, texture] : textures_)
         if (texture) texture->Prepare();
 
-    // A texture look-up in every pixel is a large part of a frame in software, and most lit things have no texture.
-    bool plain = shader == "lit" && !GetTexture("_MainTex");
-    gl::Program& program = gl::Program::Get(plain ? "lit_plain" : shader);
+    // A software renderer pays for a look-up in every pixel even behind a branch, so unused ones are compiled out.
+    const std::string defines =
+        std::string(shadows ? "#define SHADOWS\n" : "") + (GetTexture("_MainTex") ? "#define TEXTURED\n" : "");
+    gl::Program& program = gl::Program::Get(shader, defines);
     program.Use();
     program.Reset();
     for (const auto& [property, value] : values_) program.Set(property, value);

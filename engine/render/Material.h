@@ -70,7 +70,7 @@ public:
     void SetTexture(std::string_view property, std::shared_ptr<Texture> texture);
 
     /// Makes this the material of the next draw calls. Only while drawing.
-    gl::Program& Apply() const;
+    gl::Program& Apply(bool shadows = false) const;
 
 private:
     std::map<std::string, Vec4, std::less<>> values_;

@@ -37,16 +37,16 @@ void ScenePainter::Paint(const DrawList& list, const SceneSettings& settings, Re
     const Lighting& lighting = settings.lighting;
     bool shadowed = lighting.shadows && lighting.shadowStrength > 0 &&
                     shadows_.Update(list, settings.sunDirection, lighting.shadowDistance);
-    shadows_.Bind();
-    UploadFrame(list.viewpoint(), settings, shadowed);
+    if (shadowed) shadows_.Bind();
+    UploadFrame(list.viewpoint(), settings);
 
     target.Begin();
     gl::Clear(settings.background);
     if (settings.background && settings.backgroundTop) PaintGradient(*settings.background, *settings.backgroundTop);
-    PaintBatches(list, settings.frontToBack);
+    PaintBatches(list, settings.frontToBack, shadowed);
 }
 
-void ScenePainter::UploadFrame(const Viewpoint& viewpoint, const SceneSettings& settings, bool shadowed) {
+void ScenePainter::UploadFrame(const Viewpoint& viewpoint, const SceneSettings& settings) {
     const Lighting& lighting = settings.lighting;
     FrameUniforms frame{
         .viewProjection = viewpoint.projection * viewpoint.view(),
@@ -58,7 +58,7 @@ void ScenePainter::UploadFrame(const Viewpoint& viewpoint, const SceneSettings& 
         .groundColor = ToVec4(lighting.groundColor),
         .time = settings.time,
         .rim = lighting.rim,
-        .shadowStrength = shadowed ? lighting.shadowStrength : 0,
+        .shadowStrength = lighting.shadowStrength,
         .shadowTexel = shadows_.texel(),
         .shadowOffset = shadows_.worldTexel(),
         .padding = {},
@@ -68,7 +68,7 @@ void ScenePainter::UploadFrame(const Viewpoint& viewpoint, const SceneSettings& 
     glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
 }
 
-void ScenePainter::PaintBatches(const DrawList& list, bool frontToBack) {
+void ScenePainter::PaintBatches(const DrawList& list, bool frontToBack, bool shadowed) {
     const std::vector<Batch> batches = MakeBatches(list, frontToBack);
 
     // Loose triangles are put in drawing order first, so that each batch of them is one range of one buffer.
@@ -86,7 +86,7 @@ void ScenePainter::PaintBatches(const DrawList& list, bool frontToBack) {
     size_t nextIndex = 0;
     std::vector<MeshInstance> instances;
     for (const Batch& batch : batches) {
-        if (std::exchange(applied, batch.material) != batch.material) batch.material->Apply();
+        if (std::exchange(applied, batch.material) != batch.material) batch.material->Apply(shadowed);
         RenderState state = batch.material->state;
         if (batch.mirrored && state.cull != Cull::Off) state.cull = state.cull == Cull::Back ? Cull::Front : Cull::Back;
         gl::Apply(state);

@@ -29,8 +29,8 @@ public:
     void Paint(const DrawList& list, const SceneSettings& settings, RenderTexture& target);
 
 private:
-    void UploadFrame(const Viewpoint& viewpoint, const SceneSettings& settings, bool shadowed);
-    void PaintBatches(const DrawList& list, bool frontToBack);
+    void UploadFrame(const Viewpoint& viewpoint, const SceneSettings& settings);
+    void PaintBatches(const DrawList& list, bool frontToBack, bool shadowed);
 
     ShadowMap shadows_;
     gl::Handle frame_{gl::Handle::Buffer};

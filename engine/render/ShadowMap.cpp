@@ -114,7 +114,6 @@ bool ShadowMap::Allocate() {
 }
 
 void ShadowMap::Bind() {
-    Allocate();
     glActiveTexture(GL_TEXTURE0 + gl::ShadowUnit);
     glBindTexture(GL_TEXTURE_2D, texture_.id());
 }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/motion/Animator.h"
+
 TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "burgovia-XXXXXX") {
     if (!mkdtemp(path_.data())) throw std::runtime_error("could not make a temporary folder");
 }
@@ -45,6 +47,7 @@ void Harness::Step(int frames, bool draw) {
 
 DrawStats Harness::Shot(const std::string& path) {
     if (!engine_) throw std::logic_error("the engine is not running");
+    Animator::PoseAll();
     const DrawStats stats = Graphics::Draw();
     Graphics::SavePng(path);
     return stats;

@@ -41,7 +41,7 @@ void BuildIsland() {
 
     const Model pine = Model::FromLines({"cyl .16 .5 bark", "cone .75 1.1 pine>leaf y .4", "cone .55 1 pine>leaf y 1"});
     const Model bush = Model::FromLines({"rock .5 leaf>lime y .3", "rock .3 granite at .6 .1 -.3"});
-    for (int i = 0; i < 22; i++) {
+    for (int i = 1; i < 22; i++) {
         const Vec3 place = Euler(0, float(i) * 360 / 22, 0) * Axis::Forward * Vec3(7.7f, 0, 10.5f);
         Show(Object::Create("Plant").SetPosition(place), i % 3 ? pine.mesh : bush.mesh);
     }
@@ -60,7 +60,7 @@ void BuildTowers() {
         "arch .26 .45 .2 team2 at 0 1.75 -.82 ring 5",
     });
     Show(Object::Create("Tower").SetLocalScale(1.3f), tower.mesh)->team = Teams[0];
-    Show(Object::Create("Tower").SetPosition({0, 0, 12.5f}).SetLocalScale(0.9f), tower.mesh)->team = Teams[1];
+    Show(Object::Create("Tower").SetPosition({0, 0, 8.9f}).SetLocalScale(0.8f), tower.mesh)->team = Teams[1];
 }
 
 void BuildCrowd(int figures) {
@@ -85,7 +85,7 @@ void BuildCrowd(int figures) {
 void BuildShowcase(int figures, [[maybe_unused]] bool popup) {
     Object& stage = Object::Create("Stage");
     Light::AddSun(stage);
-    stage.Child("Camera").SetPosition({0, 38, -30}).SetEulerAngles({55, 0, 0}).Add<Camera>()->fieldOfView = 42;
+    stage.Child("Camera").SetPosition({0, 30, -21}).SetEulerAngles({55, 0, 0}).Add<Camera>()->fieldOfView = 48;
     BuildIsland();
     BuildTowers();
     BuildCrowd(figures);
