@@ -38,7 +38,7 @@ void Illuminate() {
     vShine.y = uRim * edge * edge * edge * (1.0 - abs(vNormal.y) * abs(vNormal.y));
     vShine.z = aSurface.w * max(dot(vNormal, normalize(toEye + uToSun.xyz)), 0.0);
 
-    vec3 lifted = vWorld + (vNormal * 2.2 + uToSun.xyz) * uShadowOffset;
+    vec3 lifted = vWorld + (vNormal * 2.4 + uToSun.xyz) * uShadowOffset;
     vShadow = (uToShadowMap * vec4(lifted, 1.0)).xyz;
 }
 
@@ -60,9 +60,9 @@ out vec4 fragColor;
 float Sunlight() {
 #ifdef SHADOWS
     vec3 at = vec3(vShadow.xy, min(vShadow.z, 1.0));
-    float lit = textureLod(uShadowMap, at + vec3(0.0, 1.0, 0.0) * uShadowTexel, 0.0) +
-                textureLod(uShadowMap, at + vec3(0.87, -0.5, 0.0) * uShadowTexel, 0.0) +
-                textureLod(uShadowMap, at + vec3(-0.87, -0.5, 0.0) * uShadowTexel, 0.0);
+    float lit = textureLod(uShadowMap, at + vec3(0.0, 1.2, 0.0) * uShadowTexel, 0.0) +
+                textureLod(uShadowMap, at + vec3(1.04, -0.6, 0.0) * uShadowTexel, 0.0) +
+                textureLod(uShadowMap, at + vec3(-1.04, -0.6, 0.0) * uShadowTexel, 0.0);
     return 1.0 - uShadowStrength * (1.0 - lit / 3.0);
 #else
     return 1.0;

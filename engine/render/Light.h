@@ -9,7 +9,7 @@ struct Lighting {
     float intensity = 1;
     /// Ambient light on surfaces that face up, and on those that face down.
     Color skyColor{0.6f, 0.655f, 0.8f, 1};
-    Color groundColor{0.76f, 0.71f, 0.72f, 1};
+    Color groundColor{0.72f, 0.67f, 0.69f, 1};
     float rim = 0.16f;
 
     bool shadows = true;
