@@ -1,9 +1,12 @@
 #include "tests/support/Showcase.h"
 
 #include "engine/Core.h"
+#include "engine/effects/Particles.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Model.h"
+#include "engine/ui/WorldGraphics.h"
+#include "foundation/kit/Kit.h"
 
 namespace {
 
@@ -41,13 +44,13 @@ void BuildIsland() {
 
     const Model pine = Model::FromLines({"cyl .16 .5 bark", "cone .75 1.1 pine>leaf y .4", "cone .55 1 pine>leaf y 1"});
     const Model bush = Model::FromLines({"rock .5 leaf>lime y .3", "rock .3 granite at .6 .1 -.3"});
-    for (int i = 1; i < 22; i++) {
+    for (int i = 0; i < 22; i++) {
         const Vec3 place = Euler(0, float(i) * 360 / 22, 0) * Axis::Forward * Vec3(7.7f, 0, 10.5f);
         Show(Object::Create("Plant").SetPosition(place), i % 3 ? pine.mesh : bush.mesh);
     }
 }
 
-void BuildTowers() {
+void BuildTower() {
     const Model tower = Model::FromLines({
         "cyl 1.15 .4 granite sides 14",
         "cyl .95 2.4 .85 stone y .4 sides 14",
@@ -59,8 +62,15 @@ void BuildTowers() {
         "arch .5 .85 .2 wood at 0 .4 -.88",
         "arch .26 .45 .2 team2 at 0 1.75 -.82 ring 5",
     });
-    Show(Object::Create("Tower").SetLocalScale(1.3f), tower.mesh)->team = Teams[0];
-    Show(Object::Create("Tower").SetPosition({0, 0, 8.9f}).SetLocalScale(0.8f), tower.mesh)->team = Teams[1];
+    Object& keep = Object::Create("Tower").SetLocalScale(1.3f);
+    Show(keep, tower.mesh)->team = Teams[0];
+    AddParticles(keep, "stock#shine", {0, 4, 0})->playOnEnable = true;
+    for (float side : {-1.5f, 1.5f}) AddParticles(keep, "stock#fire", {side, 0, -0.8f})->playOnEnable = true;
+
+    auto score = keep.Child("Score").SetLocalPosition({0, 6.3f, 0}).Add<WorldLabel>();
+    score->text = "42";
+    score->fontSize = 1.1f;
+    score->billboard = score->onTop = true;
 }
 
 void BuildCrowd(int figures) {
@@ -80,13 +90,23 @@ void BuildCrowd(int figures) {
     }
 }
 
+void BuildPopup() {
+    kit::Node card = kit::Popup(kit::Canvas("Interface"), kit::Mood::Victory);
+    kit::Title(card, "Victory!");
+    kit::Body(card, "Башня захвачена!");
+    kit::Body(card, "タワーを占領しました！");
+    kit::Button(card, kit::Green, "Continue");
+    card.Pin(Anchor::Bottom, 0, 60);
+}
+
 } // namespace
 
-void BuildShowcase(int figures, [[maybe_unused]] bool popup) {
+void BuildShowcase(int figures, bool popup) {
     Object& stage = Object::Create("Stage");
     Light::AddSun(stage);
-    stage.Child("Camera").SetPosition({0, 30, -21}).SetEulerAngles({55, 0, 0}).Add<Camera>()->fieldOfView = 48;
+    stage.Child("Camera").SetPosition({0, 30, -25}).SetEulerAngles({55, 0, 0}).Add<Camera>()->fieldOfView = 48;
     BuildIsland();
-    BuildTowers();
+    BuildTower();
     BuildCrowd(figures);
+    if (popup) BuildPopup();
 }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int MaxDepth = 32;
 /// Vertices, plus one for every line visited: what keeps nested repeats from running away.
-constexpr size_t MaxWork = 2'000'000;
+constexpr size_t MaxWork = 300'000;
 /// How dark a plain shape is at its foot: a hint of the shade where things meet.
 constexpr float FootShade = 0.9f;
 

@@ -89,7 +89,7 @@ protected:
             "mill": ["box 1 3 1", ["name=sail at 2 3 0 mx", "box 1 x 1"]],
             "_shape": "blob 1", "_sizes": "cone 1", "_colour": "box 1 mauvish", "_number": "box 1 at 1 2",
             "_circle": ["use _circle"], "_echo": "box 1 echo", "_lost": "use nothing", "_kind": [7],
-            "_swarm": [["row 4000 1 0 0", ["row 4000 1 0 0", "box 1"]]]
+            "_swarm": ["row 4000 1 0 0", "box 1 row 4000 1 0 0"]
         })";
         Content::SetFolder(folder_.path());
     }
