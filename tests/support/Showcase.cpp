@@ -64,7 +64,6 @@ void BuildTower() {
     });
     Object& keep = Object::Create("Tower").SetLocalScale(1.3f);
     Show(keep, tower.mesh)->team = Teams[0];
-    AddParticles(keep, "stock#shine", {0, 4, 0})->playOnEnable = true;
     for (float side : {-1.5f, 1.5f}) AddParticles(keep, "stock#fire", {side, 0, -0.8f})->playOnEnable = true;
 
     auto score = keep.Child("Score").SetLocalPosition({0, 6.3f, 0}).Add<WorldLabel>();
@@ -74,8 +73,9 @@ void BuildTower() {
 }
 
 void BuildCrowd(int figures) {
-    const Model body = Model::FromLines({"cyl .15 .25 .11 team2 y .14 sides 6", "sphere .21 team y .54 sides 8",
-                                         "pyramid .13 .16 team at .12 .68 0 mx", "pyramid .16 .1 cream at 0 .5 .17 rx 90"});
+    const Model body =
+        Model::FromLines({"cyl .15 .25 .11 team2 y .14 sides 6", "sphere .21 team y .54 sides 8",
+                          "pyramid .13 .16 team at .12 .68 0 mx", "pyramid .16 .1 cream at 0 .5 .17 rx 90"});
     const Model leg = Model::FromLines({"box .09 .17 .12 ink y -.17"});
     for (int i = 0; i < figures; i++) {
         Object& figure = Object::Create("Figure");
@@ -86,12 +86,14 @@ void BuildCrowd(int figures) {
         marcher->radius = 3 + 0.72f * float(i % 6);
         marcher->angle = 360.f * float(i) / float(figures);
         for (float side : {-0.07f, 0.07f})
-            marcher->legs.emplace_back(Show(figure.Child("Leg").SetLocalPosition({side, 0.17f, 0}), leg.mesh, false)->object());
+            marcher->legs.emplace_back(
+                Show(figure.Child("Leg").SetLocalPosition({side, 0.17f, 0}), leg.mesh, false)->object());
     }
 }
 
 void BuildPopup() {
-    kit::Node card = kit::Popup(kit::Canvas("Interface"), kit::Mood::Victory);
+    const kit::Node canvas = kit::Canvas("Interface"), card = kit::Popup(canvas);
+    canvas.inside().child(0).SetActive(false); // The dimmer would hide what this scene is here to show.
     kit::Title(card, "Victory!");
     kit::Body(card, "Башня захвачена!");
     kit::Body(card, "タワーを占領しました！");
@@ -104,7 +106,7 @@ void BuildPopup() {
 void BuildShowcase(int figures, bool popup) {
     Object& stage = Object::Create("Stage");
     Light::AddSun(stage);
-    stage.Child("Camera").SetPosition({0, 30, -25}).SetEulerAngles({55, 0, 0}).Add<Camera>()->fieldOfView = 48;
+    stage.Child("Camera").SetPosition({0, 30, -26}).SetEulerAngles({55, 0, 0}).Add<Camera>()->fieldOfView = 48;
     BuildIsland();
     BuildTower();
     BuildCrowd(figures);

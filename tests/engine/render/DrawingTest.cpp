@@ -188,7 +188,8 @@ TEST_F(Drawing, AShotIsAnUprightPngOfTheScreen) {
     Add(Mesh::Plane(), {0, 0, 8}, 3, Material::Unlit(Green));
     game.Step();
     game.Shot(folder.path() + "/shot.png");
-    EXPECT_THAT(Texture::Decode(Files::Read(folder.path() + "/shot.png").value(), "shot")->GetPixel(50, 90), LooksLike(Green));
+    EXPECT_THAT(Texture::Decode(Files::Read(folder.path() + "/shot.png").value(), "shot")->GetPixel(50, 90),
+                LooksLike(Green));
     EXPECT_THROW(game.Shot(folder.path() + "/missing/shot.png"), std::runtime_error);
     EXPECT_THROW(Texture::Decode("not a picture", "broken.png"), ContentError);
 }

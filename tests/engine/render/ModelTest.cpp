@@ -132,8 +132,9 @@ TEST_F(ModelFiles, AMistakeNamesItsFileItsModelAndItself) {
         {"_absent", "no such model"},
     };
     for (const auto& [model, complaint] : cases)
-        EXPECT_THAT([&] { Model::Load("sample/mill#" + model); },
-                    ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("sample/mill.json: " + model), HasSubstr(complaint))));
+        EXPECT_THAT(
+            [&] { Model::Load("sample/mill#" + model); },
+            ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("sample/mill.json: " + model), HasSubstr(complaint))));
 }
 
 TEST(Model, EveryShippedModelBakes) {

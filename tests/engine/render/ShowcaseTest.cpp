@@ -1,6 +1,6 @@
 #include "tests/support/Showcase.h"
 
-#include "engine/render/Texture.h"
+#include "engine/ui/Label.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -19,6 +19,7 @@ TEST(Showcase, DrawsEverythingWithinTheBudget) {
     EXPECT_LE(stats.drawCalls, 120);
     EXPECT_LE(stats.triangles, 100'000);
     EXPECT_GE(stats.triangles, 300 * 100) << "the crowd is missing";
+    for (const auto& label : FindAllInScene<Label>()) EXPECT_EQ(label->layout().missingGlyphs, 0) << label->text;
     for (const auto& line : game.log()) EXPECT_EQ(line.level, Log::Level::Info) << line.text;
 }
 
