@@ -48,9 +48,11 @@ TilePath SlowRoute(const Hexsphere& planet, Tile& start, Tile& end) {
 TEST(Hexsphere, HasTwelvePentagonsMutualNeighboursAndTheSameIdsEveryTime) {
     Sandbox game;
     for (auto [level, count] : {std::pair{-1, 12}, {1, 42}, {2, 162}}) {
-        const auto planet = Planet(level, [](Hexsphere& p) { p.object().SetPosition({5, 0, 0}).SetEulerAngles({0, 40, 0}); });
+        const auto planet =
+            Planet(level, [](Hexsphere& p) { p.object().SetPosition({5, 0, 0}).SetEulerAngles({0, 40, 0}); });
         ASSERT_EQ(planet->TileCount, count);
-        EXPECT_EQ(std::ranges::count_if(planet->tiles, [](const auto& tile) { return tile->neighborTiles.size() == 5; }), 12);
+        EXPECT_EQ(
+            std::ranges::count_if(planet->tiles, [](const auto& tile) { return tile->neighborTiles.size() == 5; }), 12);
         for (int id = 0; id < count; ++id) {
             const auto& tile = planet->tiles[id];
             EXPECT_EQ(tile->getID(), id);
@@ -113,7 +115,8 @@ TEST(NavigationManager, FindsTheRoutesOfThePlainSearchTiesIncluded) {
     int found = 0, refused = 0;
     for (int trial = 0; trial < 60; ++trial) {
         Tile &start = *planet->tiles[trial], &end = *planet->tiles[trial % 10 ? Random::Range(0, 162) : trial];
-        const bool reachable = start.navigable && end.navigable && std::ranges::count(planet->navManager->DFS(start), Ref(end));
+        const bool reachable =
+            start.navigable && end.navigable && std::ranges::count(planet->navManager->DFS(start), Ref(end));
         TilePath path{start};
         EXPECT_EQ(planet->navManager->findPath(start, end, path), reachable);
         EXPECT_EQ(path, reachable ? SlowRoute(*planet, start, end) : TilePath());

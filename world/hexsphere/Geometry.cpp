@@ -23,8 +23,18 @@ void Geometry::Icosahedron(std::vector<Vec3>& vertices, std::vector<int>& indice
         for (int corner : face) indices.push_back(corner + int(vertices.size()));
 
     constexpr float a = 0.8506508f, b = 0.5257311f;
-    vertices.insert(vertices.end(), {{0, a, b}, {0, a, -b}, {a, b, 0}, {-a, b, 0}, {-b, 0, a}, {b, 0, a}, {-b, 0, -a},
-                                     {b, 0, -a}, {a, -b, 0}, {-a, -b, 0}, {0, -a, b}, {0, -a, -b}});
+    vertices.insert(vertices.end(), {{0, a, b},
+                                     {0, a, -b},
+                                     {a, b, 0},
+                                     {-a, b, 0},
+                                     {-b, 0, a},
+                                     {b, 0, a},
+                                     {-b, 0, -a},
+                                     {b, 0, -a},
+                                     {a, -b, 0},
+                                     {-a, -b, 0},
+                                     {0, -a, b},
+                                     {0, -a, -b}});
 }
 
 void Geometry::Subdivide(std::vector<Vec3>& vertices, std::vector<int>& indices, bool removeSourceTriangles) {
@@ -41,7 +51,8 @@ void Geometry::Subdivide(std::vector<Vec3>& vertices, std::vector<int>& indices,
 }
 
 int Geometry::GetMidpointIndex(Midpoints& midpoints, std::vector<Vec3>& vertices, int a, int b) {
-    const auto [entry, isNew] = midpoints.try_emplace(Format("{0}_{1}", std::min(a, b), std::max(a, b)), vertices.size());
+    const auto [entry, isNew] =
+        midpoints.try_emplace(Format("{0}_{1}", std::min(a, b), std::max(a, b)), vertices.size());
     if (isNew) vertices.push_back((vertices.at(a) + vertices.at(b)) / 2.f);
     return entry->second;
 }

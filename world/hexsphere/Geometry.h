@@ -49,7 +49,9 @@ struct ClockwiseComparer2D {
 struct ClockwiseComparer {
     Vec3 mOrigin;
 
-    int Compare(Vec3 first, Vec3 second) const { return ClockwiseComparer2D{XZ(mOrigin)}.Compare(XZ(first), XZ(second)); }
+    int Compare(Vec3 first, Vec3 second) const {
+        return ClockwiseComparer2D{XZ(mOrigin)}.Compare(XZ(first), XZ(second));
+    }
     bool operator()(Vec3 first, Vec3 second) const { return Compare(first, second) < 0; }
 };
 

@@ -65,7 +65,8 @@ void Hexsphere::BuildPlanet() {
 
     std::vector<MeshTriangle> triangles;
     for (int i = 0; i < std::ssize(indices); i += 3)
-        triangles.push_back({{i, i + 1, i + 2}, {vectors[indices[i]], vectors[indices[i + 1]], vectors[indices[i + 2]]}});
+        triangles.push_back(
+            {{i, i + 1, i + 2}, {vectors[indices[i]], vectors[indices[i + 1]], vectors[indices[i + 2]]}});
 
     const std::vector<Site> sites = FindSites(triangles);
     GenerateAsSingleMesh ? BuildSingleMesh(sites) : BuildTiles(sites);
@@ -95,7 +96,8 @@ void Hexsphere::BuildTiles(const std::vector<Site>& sites) {
         for (const MeshTriangle* triangle : site.triangles) {
             for (int place : triangle->Indices) {
                 const Ref<Tile>& other = tileOfVertex[indices[place]];
-                if (indices[place] != site.vertex && std::ranges::count(neighbours, other) == 0) neighbours.push_back(other);
+                if (indices[place] != site.vertex && std::ranges::count(neighbours, other) == 0)
+                    neighbours.push_back(other);
             }
         }
     }

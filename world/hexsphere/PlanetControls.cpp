@@ -88,5 +88,6 @@ void CameraController::FollowInput(Camera& camera) {
     if (const float way = Input::GetAxis("Horizontal"))
         object().RotateAround(target->position(), object().up(), way * (invertHoriz ? -rotateSpeed : rotateSpeed));
     if (const float way = Input::GetAxis("Vertical"))
-        object().RotateAround(target->position(), object().right(), way * (invertVertical ? rotateSpeed : -rotateSpeed));
+        object().RotateAround(target->position(), object().right(),
+                              way * (invertVertical ? rotateSpeed : -rotateSpeed));
 }

@@ -23,7 +23,8 @@ void Tile::Initialize() {
 Vec3 Tile::center() const { return tileRenderer->bounds().center(); }
 
 Vec3 Tile::FaceCenter() const {
-    return object().position() + object().up() * (IsInverted ? -ExtrudedHeight : ExtrudedHeight) * parentPlanet->planetScale;
+    return object().position() +
+           object().up() * (IsInverted ? -ExtrudedHeight : ExtrudedHeight) * parentPlanet->planetScale;
 }
 
 Vec2 Tile::GetCoordinates() const {
@@ -55,13 +56,15 @@ std::vector<Ref<Tile>> Tile::GetConnectedGroup() {
 void Tile::SetGroupID(int group) {
     GroupID = group;
     const Hexsphere& planet = *parentPlanet;
-    const auto& materials = isHexagon ? (hasBeenExtruded ? planet.GroupMaterials_HexExtruded : planet.GroupMaterials_Hex)
-                                      : (hasBeenExtruded ? planet.GroupMaterials_PentExtruded : planet.GroupMaterials_Pent);
+    const auto& materials = isHexagon
+                                ? (hasBeenExtruded ? planet.GroupMaterials_HexExtruded : planet.GroupMaterials_Hex)
+                                : (hasBeenExtruded ? planet.GroupMaterials_PentExtruded : planet.GroupMaterials_Pent);
     if (size_t(group) < materials.size()) SetMaterial(materials[group]);
 
     // A renderer copies a shared material before changing it, so these need no copies of their own yet.
     for (const auto& placed : PlacedObjects)
-        if (const auto renderer = placed ? placed->Get<MeshRenderer>() : nullptr) renderer->sharedMaterial = TileMaterial;
+        if (const auto renderer = placed ? placed->Get<MeshRenderer>() : nullptr)
+            renderer->sharedMaterial = TileMaterial;
 }
 
 void Tile::SetMaterial(MaterialPtr material) { tileRenderer->sharedMaterial = TileMaterial = std::move(material); }
@@ -118,7 +121,8 @@ void Tile::Extrude(float heightDelta) {
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         if (i >= count && (i - count) % 4 < 2) continue;
         const Vec3 point = object().TransformPoint(mesh.vertices[i]);
-        mesh.vertices[i] = object().InverseTransformPoint(point + Normalized(point - core) * heightDelta * parentPlanet->planetScale);
+        mesh.vertices[i] =
+            object().InverseTransformPoint(point + Normalized(point - core) * heightDelta * parentPlanet->planetScale);
     }
 
     if (first) mesh.RecalculateNormals();
