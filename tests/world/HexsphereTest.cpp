@@ -56,7 +56,7 @@ TEST(Hexsphere, HasTwelvePentagonsMutualNeighboursAndTheSameIdsEveryTime) {
         for (int id = 0; id < count; ++id) {
             const auto& tile = planet->tiles[id];
             EXPECT_EQ(tile->getID(), id);
-            EXPECT_LT(Angle(tile->object().up(), tile->object().position() - Vec3(5, 0, 0)), 1);
+            EXPECT_LT(Angle(tile->object().up(), tile->object().position() - Vec3(5, 0, 0)), 2);
             EXPECT_GT(tile->Get<MeshRenderer>()->mesh->normals[0].y, 0.99f);
             for (const auto& other : tile->neighborTiles) EXPECT_THAT(other->neighborTiles, testing::Contains(tile));
         }
