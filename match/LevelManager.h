@@ -15,7 +15,7 @@ class GameCamera;
 class GameManager;
 class GameUi;
 class LineRenderer;
-struct LevelTimeProgressionData;
+class LevelTimeProgressionData;
 struct LevelTimeProgressionDataElement;
 
 /// The referee of one match. It knows the buildings and the bots, starts play, keeps the score and the clock, and
@@ -65,9 +65,9 @@ public:
 
     void OnLevelComplete();
     void ShowLevelComplete();
+    /// Does nothing once the match is decided.
     void OnLevelFailed();
-    /// Loses a match that is still undecided.
-    void FailLevel();
+    void FailLevel() { OnLevelFailed(); }
     /// A tap on a building while crowns are being collected.
     void OnBuildingClicked(Object& clicked);
 
@@ -99,6 +99,7 @@ public:
 private:
     // Board.cpp
     void TallyScores();
+    int SumOwnedScore() const;
 
     // Start.cpp
     void Init();

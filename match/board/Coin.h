@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core.h"
+#include "engine/motion/Tween.h"
 
 class Rotator;
 
@@ -15,4 +16,10 @@ public:
 
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
+
+private:
+    bool collected = false;
 };
+
+/// How a coin or a crown is collected: it whirls, rises and then shrinks to `endScale`. Returns the shrinking.
+Tween WhirlAway(Object& prize, Ref<Rotator> spinner, Vec3 endScale);

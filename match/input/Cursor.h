@@ -37,6 +37,8 @@ private:
     };
 
     Pick InputCheck() const;
+    /// Takes the gesture to where the pointer is.
+    void Follow();
     void Aim(const Pick& pick);
     void Cut(Vec3 ground);
     void AttemptCutSegments(Vec3 from, Vec3 to);

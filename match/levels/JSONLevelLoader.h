@@ -29,6 +29,7 @@ private:
     /// Lets the owners trade places in pairs, the player first.
     static void SwitchAllBuildings(std::vector<Ref<Building>> owned);
     static void SwitchBuilding(Building& a, Building& b);
+    static void Apply(const SwitchedBuildingData& data, Building& building);
 
     [[noreturn]] void Reject(std::string_view list, size_t index, std::string_view problem) const;
     Vec3 Entry(const std::vector<Vec3>& vectors, std::string_view list, size_t index) const;

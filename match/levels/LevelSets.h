@@ -74,7 +74,8 @@ private:
 };
 
 /// Names the level set of each cohort.
-struct LevelCohortCategory {
+class LevelCohortCategory {
+public:
     std::string controlLevelCategory, newProgressionLevelCategory, newProgression2LevelCategory, newLevels100;
     std::string smallOnBoardingCategory, longOnBoardingCategory, multiplayerMorePlayerCategory;
     std::string smallOnBoardingAndNewProgressionLevelCategory, smallOnBoardingAndNewProgression2LevelCategory;
@@ -106,7 +107,8 @@ struct LevelTimeProgressionDataElement {
 };
 
 /// The timing table.
-struct LevelTimeProgressionData {
+class LevelTimeProgressionData {
+public:
     std::vector<LevelTimeProgressionDataElement> list;
     FIELDS(list)
 
