@@ -1,4 +1,6 @@
 #include "foundation/kit/Parts.h"
+#include "foundation/localisation/LocManager.h"
+#include "foundation/localisation/LocalizerText.h"
 
 namespace kit {
 
@@ -10,6 +12,14 @@ Node Words(Node parent, Caption caption, float size) {
     const auto label = node.Add<Label>();
     label->fontSize = size;
     label->text = std::move(caption.words);
+    LocManager::UpdateTextFont(label);
+    if (!caption.id.empty()) {
+        const BuildScope wiring(node.object());
+        const auto localizer = node.Add<LocalizerText>();
+        localizer->text = label;
+        localizer->locId = std::move(caption.id);
+        localizer->replaces = std::move(caption.replaces);
+    }
     if (InRow(node) || InColumn(node)) {
         const auto element = node.Add<LayoutElement>();
         element->hugText = true;

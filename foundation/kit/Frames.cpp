@@ -90,7 +90,7 @@ Node SafeArea(Node root) {
 }
 
 Node Dimmer(Node root, float alpha) {
-    return Picture(root, "dimmer", {}).Stretch().Tint({0.07f, 0.09f, 0.2f, alpha}).Blocking();
+    return Picture(root, "dimmer", {}).Stretch().Tint({0.06f, 0.07f, 0.26f, alpha}).Blocking();
 }
 
 Node Backdrop(Node root, Hue hue) {

@@ -38,7 +38,7 @@ Node Box(Node parent, std::string name = "box");
 /// Fills the part of the screen that no notch covers.
 Node SafeArea(Node root);
 /// Darkens and blocks everything behind.
-Node Dimmer(Node root, float alpha = 0.72f);
+Node Dimmer(Node root, float alpha = 0.78f);
 /// An opaque, softly lit background for a screen that hides the scene.
 Node Backdrop(Node root, Hue hue = Blue);
 /// Dims the scene and pops up a cream card, 900 wide. The card is a column that grows with what is put in it.

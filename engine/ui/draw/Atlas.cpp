@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int PageSize = 2048;
+constexpr int PageSize = 2048, ColumnWidth = 8;
 constexpr size_t MaxPages = 3;
 
 RunStatic<Atlas> shared;
@@ -26,7 +26,7 @@ Atlas& Atlas::Shared() { return *shared; }
 Region Atlas::Find(const Sprite& sprite, float pixels) {
     if (TexturePtr own = sprite.texture()) return {std::move(own)};
 
-    const int side = sprite ? Step(pixels, 3, 16, 800) : 1;
+    const int side = sprite ? Step(pixels, 3, 16, 640) : 1;
     auto [known, isNew] = sprites_.try_emplace({sprite.name(), side});
     Region& region = known->second;
     if (isNew && !sprite) region = Store(1, 1, {255, 255, 255, 255});
@@ -85,17 +85,18 @@ Region Atlas::Store(int width, int height, const std::vector<uint8_t>& rgba) {
 
 glm::ivec2 Atlas::Allocate(int width, int height) {
     if (!pages_.empty()) {
-        std::vector<Shelf>& shelves = pages_.back().shelves;
-        for (Shelf& shelf : shelves) {
-            if (height <= shelf.height && shelf.height <= height * 3 / 2 + 8 && shelf.used + width <= PageSize)
-                return {std::exchange(shelf.used, shelf.used + width), shelf.y};
+        std::vector<int>& skyline = pages_.back().skyline;
+        const int span = (width + ColumnWidth - 1) / ColumnWidth;
+        glm::ivec2 lowest(0, PageSize);
+        for (int first = 0; first + span <= std::ssize(skyline); ++first) {
+            const int top = *std::max_element(skyline.begin() + first, skyline.begin() + first + span);
+            if (top < lowest.y) lowest = {first, top};
         }
-        const Shelf next{shelves.empty() ? 0 : shelves.back().y + shelves.back().height, (height + 7) / 8 * 8, width};
-        if (next.y + next.height <= PageSize) {
-            shelves.push_back(next);
-            return {0, next.y};
+        if (lowest.y + height <= PageSize) {
+            std::fill_n(skyline.begin() + lowest.x, span, lowest.y + height);
+            return {lowest.x * ColumnWidth, lowest.y};
         }
     }
-    pages_.push_back({Texture::Create(PageSize, PageSize), {}});
+    pages_.push_back({Texture::Create(PageSize, PageSize), std::vector<int>(PageSize / ColumnWidth)});
     return Allocate(width, height);
 }

@@ -38,12 +38,10 @@ public:
     void Trim();
 
 private:
-    struct Shelf {
-        int y, height, used;
-    };
     struct Page {
         TexturePtr texture;
-        std::vector<Shelf> shelves;
+        /// How high each narrow column of the page is filled.
+        std::vector<int> skyline;
     };
 
     Region Store(int width, int height, const std::vector<uint8_t>& rgba);

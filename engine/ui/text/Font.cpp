@@ -102,7 +102,9 @@ void Fatten(FT_Glyph& glyph, float pixels) {
 } // namespace
 
 Glyph Font::Find(char32_t character) const {
-    const Glyph own = FindIn(name_.empty() ? DefaultFace : name_, character);
+    // The digits and Latin letters of the Chinese and Korean faces are thin beside the game's own.
+    const bool keepsGameLook = character < 0x80 && name_.find(" CJK ") != name_.npos;
+    const Glyph own = FindIn(name_.empty() || keepsGameLook ? DefaultFace : name_, character);
     if (!own.missing()) return own;
     for (const std::string& name : FallBacks) {
         if (const Glyph borrowed = FindIn(name, character); !borrowed.missing()) return borrowed;

@@ -85,7 +85,9 @@ Paragraphs BreakLines(std::span<const Piece> pieces, float width, const TextStyl
     };
     for (size_t at = 0; at < pieces.size();) {
         const Piece& piece = pieces[at];
-        if (at > begin && MayBreakBetween(pieces[at - 1].code, piece.code)) lastBreak = at;
+        // A coin stays on the line of its amount.
+        const bool isAmount = at >= 2 && !pieces[at - 2].sprite.empty() && piece.code >= U'0' && piece.code <= U'9';
+        if (at > begin && !isAmount && MayBreakBetween(pieces[at - 1].code, piece.code)) lastBreak = at;
         if (piece.code == U'\n') {
             endLine(at, at + 1);
             at = begin;
