@@ -20,18 +20,22 @@ Ref<MeshRenderer> AddPart(Object& object, const Model::Part& part) {
     return renderer;
 }
 
-} // namespace
-
-const Model& Model::Load(const std::string& name) {
-    static std::map<std::string, Model> baked;
+const Model& Baked(const std::string& name, bool coarse) {
+    static std::map<std::pair<std::string, bool>, Model> baked;
     const ModelName place = ModelName::Parse(name);
-    const std::string key = place.file + '#' + place.model;
+    const std::pair key(place.file + '#' + place.model, coarse);
     if (auto found = baked.find(key); found != baked.end()) return found->second;
 
     const Json* lines = ModelFile(place.path()).Find(place.model);
     if (!lines) throw ContentError(place.path(), fmt::format("{}: there is no such model", place.model));
-    return baked.emplace(key, BakeModel(*lines, place)).first->second;
+    return baked.emplace(key, BakeModel(*lines, place, coarse)).first->second;
 }
+
+} // namespace
+
+const Model& Model::Load(const std::string& name) { return Baked(name, false); }
+
+const Model& Model::LoadCoarse(const std::string& name) { return Baked(name, true); }
 
 bool Model::Exists(const std::string& name) {
     const ModelName place = ModelName::Parse(name);

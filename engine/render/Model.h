@@ -37,6 +37,8 @@ public:
 
     /// Throws a `ContentError` naming the file, the model and the line at fault.
     static const Model& Load(const std::string& name);
+    /// The model in far fewer triangles, for crowds seen from afar. It has the same parts.
+    static const Model& LoadCoarse(const std::string& name);
     static bool Exists(const std::string& name);
     /// The models of a file or of every file under a folder; with "", all of them.
     static std::vector<std::string> List(const std::string& fileOrFolder);

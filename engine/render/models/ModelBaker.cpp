@@ -149,6 +149,7 @@ private:
             return;
         }
         if (line.shape.empty()) throw std::invalid_argument("it names no shape with its sizes");
+        if (scope.style.coarse && scope.style.fine) return;
         const MeshPtr shape = BuildShape(line, scope.style);
         PaintMesh(*shape, scope);
         ForEachCopy(line, transform, into, [&](const Mat4& place, Model::Part& part) {
@@ -186,10 +187,10 @@ const Json& ModelFile(const std::string& path) {
     return found->second;
 }
 
-Model BakeModel(const Json& lines, const ModelName& owner) {
+Model BakeModel(const Json& lines, const ModelName& owner, bool coarse) {
     Model model;
     model.root.mesh = Mesh::Create();
-    Baker().Bake(lines, {.owner = owner}, Mat4(1), model.root);
+    Baker().Bake(lines, {.owner = owner, .style = {.coarse = coarse}}, Mat4(1), model.root);
     model.mesh = model.root.parts.empty() ? model.root.mesh : Mesh::Create();
     if (!model.root.parts.empty()) Flatten(model.root, Mat4(1), *model.mesh);
     return model;

@@ -20,6 +20,6 @@ const Json& ModelFile(const std::string& path);
 
 /// Turns lines and groups into meshes. Colours and other models are looked up in `owner`'s file, if it has one, and
 /// errors name it.
-Model BakeModel(const Json& lines, const ModelName& owner);
+Model BakeModel(const Json& lines, const ModelName& owner, bool coarse = false);
 /// Reads a colour as a model's line would, without a file of its own.
 Color ParseModelColor(const std::string& text);

@@ -123,6 +123,8 @@ bool ReadDetail(const std::string& word, Reader& reader, ModelLine& line) {
         line.mid = true;
     else if (word == "flat")
         line.style.crease = 1;
+    else if (word == "fine")
+        line.style.fine = true;
     else if (word == "smooth")
         line.style.crease = 100;
     else if (word == "glow")
@@ -160,8 +162,13 @@ void ReadName(const std::string& word, ModelLine& line) {
 } // namespace
 
 ShapeStyle ShapeStyle::Within(const ShapeStyle& outer) const {
-    return {crease ? crease : outer.crease, glow ? glow : outer.glow, gloss ? gloss : outer.gloss,
-            bevel ? bevel : outer.bevel, sides ? sides : outer.sides};
+    return {crease ? crease : outer.crease,
+            glow ? glow : outer.glow,
+            gloss ? gloss : outer.gloss,
+            bevel ? bevel : outer.bevel,
+            sides ? sides : outer.sides,
+            outer.coarse,
+            fine || outer.fine};
 }
 
 ModelLine ModelLine::Parse(std::string_view text) {

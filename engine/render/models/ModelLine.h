@@ -11,6 +11,8 @@
 struct ShapeStyle {
     std::optional<float> crease, glow, gloss, bevel;
     std::optional<int> sides;
+    /// The model is being baked in its coarse form, and whether this shape is then left out.
+    bool coarse = false, fine = false;
 
     /// This style, with whatever it leaves open taken from `outer`.
     ShapeStyle Within(const ShapeStyle& outer) const;

@@ -333,9 +333,23 @@ void Reshape(Polyhedron& shape, const ModelLine& line) {
     shape = std::move(welded);
 }
 
+/// Drops the bevels, and makes round things from six sides, or four when they are small.
+MeshPtr BuildCoarse(ModelLine line, ShapeStyle style) {
+    const bool small = std::ranges::max(line.numbers) < 0.2f || (line.shape != "lathe" && line.numbers[0] < 0.2f);
+    style.coarse = false;
+    style.bevel = 0;
+    if (line.shape != "star") style.sides = std::min(style.sides.value_or(6), small ? 4 : 6);
+    if (line.shape == "sphere") line.steps = small ? 2 : 4;
+    if (line.shape == "dome") line.steps = 2;
+    if (line.shape == "torus") line.steps = 3;
+    if (line.shape == "capsule" || line.shape == "box" || line.shape == "cyl") line.steps = 1;
+    return BuildShape(line, style);
+}
+
 } // namespace
 
 MeshPtr BuildShape(const ModelLine& line, const ShapeStyle& style) {
+    if (style.coarse && !line.numbers.empty()) return BuildCoarse(line, style);
     auto kind = std::ranges::find(Kinds, line.shape, &Kind::name);
     if (kind == std::end(Kinds)) throw std::invalid_argument(fmt::format("'{}' is not a shape", line.shape));
     if (line.numbers.size() < kind->leastNumbers || line.numbers.size() > kind->mostNumbers)

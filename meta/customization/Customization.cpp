@@ -1,0 +1,64 @@
+#include "meta/customization/Customization.h"
+
+#include <fmt/format.h>
+
+#include <sstream>
+
+#include "economy/CurrencyType.h"
+#include "meta/customization/CustomizationItem.h"
+#include "meta/customization/templates/SkinTemplates.h"
+
+namespace {
+
+std::string PickFrom(const std::vector<std::string>& ids) {
+    return ids.empty() ? std::string() : ids[size_t(Random::Range(0, int(ids.size())))];
+}
+
+} // namespace
+
+Customization::Customization(std::string type, const std::string& defaultId,
+                             const std::vector<CustomizationData>& table)
+    : customizationType(std::move(type)), equippedId(Preferences::GetString(EquippedKey(), defaultId)) {
+    std::istringstream owned(Preferences::GetString(OwnedKey(), defaultId));
+    for (std::string id; std::getline(owned, id, ' ');) ownedIds.push_back(id);
+
+    for (const CustomizationData& row : table) {
+        if (!itemsData.emplace(row.name, row).second)
+            throw std::invalid_argument(fmt::format("the {} skin '{}' is listed twice", customizationType, row.name));
+        allIds.push_back(row.name);
+    }
+    // A skin that has left the catalogue could not be put on, and no unit would ever leave a building.
+    if (!itemsData.contains(equippedId)) equippedId = defaultId;
+}
+
+void Customization::Equip(const std::string& id) {
+    equippedId = id;
+    Preferences::SetString(EquippedKey(), id);
+}
+
+void Customization::Unlock(const std::string& id) {
+    if (Owns(id)) return;
+    ownedIds.push_back(id);
+    Preferences::SetString(OwnedKey(), fmt::to_string(fmt::join(ownedIds, " ")));
+}
+
+bool Customization::Owns(const std::string& id) const { return std::ranges::find(ownedIds, id) != ownedIds.end(); }
+
+const Template<CustomizationItem>& Customization::GetCustomizationItemResource(const std::string& id) {
+    if (const auto cached = items.find(id); cached != items.end()) return cached->second;
+    return items.emplace(id, SkinTemplate(customizationType, id)).first->second;
+}
+
+std::string Customization::GetRandomItem() const { return PickFrom(allIds); }
+
+std::string Customization::GetRandomUnownedItem() const {
+    std::vector<std::string> unowned = allIds;
+    std::erase_if(unowned, [this](const std::string& id) { return Owns(id); });
+    return PickFrom(unowned);
+}
+
+const CustomizationData& Customization::Row(const std::string& id) const {
+    const auto row = itemsData.find(id);
+    if (row == itemsData.end()) throw std::out_of_range(fmt::format("there is no {} skin '{}'", customizationType, id));
+    return row->second;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "meta/customization/Customization.h"
+
+/// The catalogue of skins, from `content/tables/Skins.json`. It lives with the hub.
+class CustomizationManager : public Component {
+public:
+    CustomizationManager();
+
+    /// The manager that was initialised; empty before that and once it is gone.
+    static Ref<CustomizationManager> Instance();
+
+    std::vector<CustomizationData> HeadsData, BodiesData, SwordsData, ShiledsData;
+    FIELDS(HeadsData, BodiesData, SwordsData, ShiledsData)
+
+    std::unique_ptr<Customization> HeadCustomization, BodyCustomization, SwordCustomization, ShieldCustomization;
+    /// What the player can change: head, sword and shield.
+    std::vector<Customization*> AllCustomizations;
+
+    /// Applies the remote prices and builds the categories, unless another manager already has.
+    void Init();
+    /// Null for "Body", as for any unknown type.
+    Customization* GetCustomizationByType(std::string_view type) const;
+    Customization* GetRandomCustomization() const;
+};

@@ -1,0 +1,59 @@
+#include "world/regions/RegionsManager.h"
+
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/Constants.h"
+#include "services/settings/RemoteConfigLoader.h"
+#include "world/regions/RegionObject.h"
+
+namespace {
+RunStatic<Ref<RegionsManager>> instance;
+}
+
+Ref<RegionsManager> RegionsManager::Instance() { return *instance; }
+
+void RegionsManager::OnCreate() {
+    if (!*instance) *instance = this;
+}
+
+int RegionsManager::CalculateCurrentRegionByLevel(int level) const {
+    return Wrap(level / LEVELS_PER_REGION, LEVELS_PER_REGION) % COUNT;
+}
+
+float RegionsManager::GetCompletionT(int level) const { return Repeat(float(level) / float(LEVELS_PER_REGION), 1); }
+
+int RegionsManager::GetFirstRegionLevel(int level) const {
+    return SaturatingAdd(LEVELS_PER_REGION * (level / LEVELS_PER_REGION), 1);
+}
+
+void RegionsManager::Init(int levelDifficulty, PlayerRegistry* playerRegistry) {
+    _playerRegistry = playerRegistry;
+    CurrentRegion = levelDifficulty <= 0 ? FOREST : LAVA;
+    if (!RemoteConfigLoader::RemoteSettings().StoryMode) LoadEnvironment(CurrentRegion);
+}
+
+void RegionsManager::LoadEnvironment(int region) {
+    if (regionGmo && region == CurrentRegion) return;
+
+    const Template<RegionObject>& source = regionPrefabs.at(size_t(region));
+    SetCurrentRegion(region);
+    const Ref<RegionObject> environment = Instantiate(source, object());
+    ClearRegion();
+    regionGmo = environment->object();
+    // Beside the landscape rather than in it, so that the board stays lit while the landscape is hidden.
+    lights = environment->Lights;
+    lights->SetParent(object());
+}
+
+void RegionsManager::LoadNextEnvironment() { SetCurrentRegion(NextEnvironment()); }
+
+void RegionsManager::ClearRegion() {
+    // Hidden and forgotten at once: destruction waits for the end of the frame, and a load may come before that.
+    for (Ref<Object>* part : {&regionGmo, &lights})
+        if (const Ref<Object> old = std::exchange(*part, {})) Destroy(old->SetActive(false));
+}
+
+void RegionsManager::ShowRegion(bool show) {
+    if (regionGmo) regionGmo->SetActive(show);
+}
+
+void RegionsManager::SetCurrentRegion(int region) { CurrentRegion = region; }
