@@ -102,8 +102,7 @@ Node Backdrop(Node root, Hue hue) {
 
 Node Popup(Node root, Mood mood) {
     Dimmer(root);
-    if (mood == Mood::Victory || mood == Mood::Reward)
-        Sunburst(root, 2000, {1, 0.86f, 0.35f, 0.55f}).At(0, 200).Spin(-8);
+    if (mood == Mood::Victory || mood == Mood::Reward) Sunburst(root, 2000, {0.8f, 0.9f, 1, 0.5f}).At(0, 200).Spin(-8);
     const Node card = Stack(Card(root).Width(900), 32).Padding(60, 70, 60, 76).PopIn();
     Picture(card, "popupRibbon", InHue("kit/ribbon", HueOf(mood))).Size(820, 170).CenterOn(Anchor::Top, 0, -4).Hidden();
     if (mood == Mood::Victory) Confetti(root);

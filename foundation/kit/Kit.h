@@ -61,7 +61,7 @@ Node Panel(Node parent, Color color, float radius = 36);
 /// A banner with folded ends. Parts: "label".
 Node Ribbon(Node parent, Hue hue, Caption caption = {});
 
-// Layout. Each is as large as its children need, until it is given a size.
+// Layout. Each is as large as its children need until it is given a size, but a column is as wide as its parent.
 
 Node Row(Node parent, float spacing = 24);
 Node Column(Node parent, float spacing = 24);
