@@ -10,6 +10,7 @@ void NavButton::Init(NavBar& navBar, const NavButtonData& data) {
     _rectTransform = Get<RectTransform>();
     _iconRectTransform = _icon->Get<RectTransform>();
     _originalBGColor = _background->color;
+    normalWidth_ = _rectTransform->width();
     Index = (*lastIndex)++;
     _label->text = data.name;
     _icon->sprite = data.icon;
@@ -26,8 +27,9 @@ void NavButton::OnClicked() {
 void NavButton::SetSelected(bool on) {
     _label->SetActive(on);
     if (std::exchange(_selected, on) == on) return;
-    Tweens::Complete(object());
-    Tweens::SizeDelta(_rectTransform, {on ? _focusedGrowth : -_focusedGrowth, 0}, _animDuration).Relative();
+    Tweens::Kill(this);
+    Tweens::Value(this, _rectTransform->width(), normalWidth_ + (on ? _focusedGrowth : 0), _animDuration,
+                  [this](float width) { _rectTransform->SetWidth(width); });
     Tweens::AnchoredMoveY(_iconRectTransform, on ? _focusedYPos : _normalYPos, _animDuration);
     _background->color = on ? _selectedColor : _originalBGColor;
 }

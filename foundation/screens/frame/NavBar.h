@@ -56,6 +56,7 @@ private:
     Ref<NavBar> _navBar;
     Ref<RectTransform> _rectTransform, _iconRectTransform;
     Color _originalBGColor;
+    float normalWidth_ = 0;
     bool _selected = false;
 };
 
