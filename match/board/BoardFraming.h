@@ -11,7 +11,7 @@ inline constexpr Vec2 BoardExtent{6, 9};
 /// the power bar on this screen, and again whenever the screen changes shape.
 class BoardFraming : public Component {
 public:
-    static constexpr float Pitch = 55;
+    static constexpr float Pitch = 52;
 
     /// The share of the screen that the HUD and the power bar leave free.
     static Rect FreeViewport();

@@ -45,6 +45,13 @@ void Harness::Step(int frames, bool draw) {
     }
 }
 
+void Harness::StepSlowly(Duration time) {
+    if (!engine_) throw std::logic_error("the engine is not running");
+    clock.now = clock.now + TimeSpan::FromSeconds(time.count());
+    beforeFrame();
+    engine_->Frame(time.count(), false);
+}
+
 DrawStats Harness::Shot(const std::string& path) {
     if (!engine_) throw std::logic_error("the engine is not running");
     Animator::PoseAll();

@@ -59,6 +59,8 @@ public:
     bool isRunning() const { return bool(engine_); }
 
     void Step(int frames = 1, bool draw = false);
+    /// One undrawn frame that takes this long, as on a struggling device.
+    void StepSlowly(Duration time);
     void Run(Duration time, bool draw = false);
     /// Runs until the condition holds, and says whether it came to.
     bool RunUntil(const std::function<bool()>& condition, Duration limit = 30s);
