@@ -1,12 +1,39 @@
 #include "app/Game.h"
 
+#include "app/SceneList.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/MainLoop.h"
+#include "flow/GameManager.h"
+#include "foundation/screens/UiEvents.h"
+#include "services/analytics/AnalyticsManager.h"
+
+namespace {
+/// Passes on what the lower layers announce to the higher ones, which they cannot include.
+class Wiring : public Tracked {
+public:
+    void Connect() { UiEvents::OnOpened->Add(this, &Wiring::ReportOpening); }
+
+private:
+    void ReportOpening(const std::string& screen) {
+        using namespace Constants::Analytics;
+        using Jyx::Analytics::AnalyticsManager;
+        const Ref<GameManager> hub = GameManager::Instance();
+        AnalyticsManager::SendEvent({UIOpen::UiOpen,
+                                     {{LevelNumber, hub ? hub->LevelProgress : 0},
+                                      {GameCount, AnalyticsManager::s_GameCount()},
+                                      {UIOpen::UiView, screen}}});
+    }
+};
+
+RunStatic<Wiring> wiring;
+} // namespace
 
 EngineSetup GameSetup(Edition edition) {
     EngineSetup setup;
     setup.development = edition != Edition::Release;
+    setup.scenes = SceneList(edition);
+    setup.onLaunch = [] { wiring->Connect(); };
     return setup;
 }
 

@@ -61,8 +61,11 @@ public:
     void Pause();
     void Resume();
 
-    // The end (Ending.cpp).
+    // The end (Captures.cpp, Ending.cpp).
 
+    /// Asked only after a capture.
+    bool CheckVictory() const;
+    bool CheckDefeat() const;
     void OnLevelComplete();
     void ShowLevelComplete();
     /// Does nothing once the match is decided.
@@ -108,8 +111,6 @@ private:
 
     // Captures.cpp
     void OnBuildingCaptured(Building& building, BuildingTeam oldTeam, Ref<Building> source);
-    bool CheckVictory() const;
-    bool CheckDefeat() const;
 
     // Timer.cpp
     void InitTimer();

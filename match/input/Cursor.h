@@ -12,6 +12,12 @@ class TrailRenderer;
 /// Turns the player's finger into moves: a drag from one of their buildings connects it, any other drag cuts.
 class Cursor : public Component {
 public:
+    /// What is at a point of the screen.
+    struct Pick {
+        Ref<Building> building;
+        Vec3 ground;
+    };
+
     BuildingTeam team = BuildingTeam::BLUE;
 
     // Wired by the template, each on an object of its own. The markers keep their heights.
@@ -24,19 +30,14 @@ public:
     void UnsubFromInput();
     void OnInputDown();
     void OnInputUp();
+    Pick PickAt(Vec2 screen) const;
 
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 
 private:
-    /// What is under the pointer.
-    struct Pick {
-        Ref<Building> building;
-        Vec3 ground;
-    };
-
-    Pick InputCheck() const;
+    Pick InputCheck() const { return PickAt(Input::PointerPosition()); }
     /// Takes the gesture to where the pointer is.
     void Follow();
     void Aim(const Pick& pick);

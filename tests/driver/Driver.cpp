@@ -1,5 +1,7 @@
 #include "tests/driver/Driver.h"
 
+#include "match/levels/LevelSets.h"
+
 namespace {
 template <class T>
 T Optional(const Json& command, std::string_view key, T fallback) {
@@ -35,6 +37,11 @@ Driver::Driver(const DriverOptions& options) : game_(options.editor ? Edition::E
     game_.clock.now = options.now;
     game_.clock.offset = WallClock().UtcOffset();
     game_.Launch();
+    if (!options.levelFile.empty()) {
+        const auto text = Files::Read(options.levelFile);
+        if (!text) throw std::invalid_argument("cannot read " + options.levelFile);
+        *LevelFile::Substitute = LevelText{options.levelFile, *text};
+    }
     events_.Listen();
     game_.Step();
 }
@@ -51,6 +58,13 @@ Json Driver::Execute(const Json& command) {
     if (verb == "log") return TakeLog();
     if (verb == "clock") {
         game_.clock.now = game_.clock.now + TimeSpan::FromSeconds(Required<double>(command, "seconds"));
+        return Done();
+    }
+    if (verb == "autoplay") {
+        if (!Optional(command, "on", true))
+            autoplayer_.reset();
+        else if (!autoplayer_)
+            autoplayer_.emplace(game_);
         return Done();
     }
     if (verb == "shot") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/Autoplayer.h"
 #include "tests/support/Playtest.h"
 #include "tests/support/SdkEvents.h"
 
@@ -31,6 +32,7 @@ private:
 
     SdkEvents events_;
     Playtest game_;
+    std::optional<Autoplayer> autoplayer_;
 };
 
 /// The driver counts from the top of the picture, the engine from the bottom.

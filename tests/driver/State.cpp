@@ -1,5 +1,7 @@
+#include "flow/GameManager.h"
 #include "tests/driver/Driver.h"
 
+#include "tests/support/MatchPlaytest.h"
 #include "tests/support/ScreenReader.h"
 
 namespace {
@@ -19,6 +21,25 @@ Json Buttons() {
     return buttons;
 }
 
+Json Buildings() {
+    Json buildings = Json::NewArray();
+    const auto referee = LevelManager::Instance();
+    if (!referee) return buildings;
+    for (const auto& building : referee->buildings) {
+        Json targets = Json::NewArray();
+        for (const auto& target : building->ConnectedBuildings()) targets.Append(target->id);
+        const Vec2 foot = FlipY(Gestures::OnScreen(building->position()));
+        buildings.Append(Json::NewObject({{"id", building->id},
+                                          {"team", int(building->team)},
+                                          {"type", int(building->buildingType)},
+                                          {"score", building->Score},
+                                          {"targets", targets},
+                                          {"x", RoundToInt(foot.x)},
+                                          {"y", RoundToInt(foot.y)}}));
+    }
+    return buildings;
+}
+
 Json Labels() {
     Json labels = Json::NewArray();
     for (const ShownText& shown : ShownTexts()) {
@@ -30,6 +51,13 @@ Json Labels() {
     }
     return labels;
 }
+
+Json Player() {
+    const Ref<GameManager> hub = GameManager::Instance();
+    if (!hub || !hub->PlayerRegistry()) return nullptr;
+    return Json::NewObject(
+        {{"level", hub->LevelProgress}, {"coins", hub->Coins()}, {"crowns", hub->Crowns()}, {"lives", hub->Lives()}});
+}
 } // namespace
 
 Json Driver::State() {
@@ -37,7 +65,11 @@ Json Driver::State() {
     state.Set("scene", Scenes::ActiveName());
     state.Set("timeScale", Time::Scale());
     state.Set("errors", CaughtExceptionCount());
+    state.Set("screens", ToJson(VisibleScreens()));
+    state.Set("player", Player());
     state.Set("buttons", Buttons());
     state.Set("labels", Labels());
+    state.Set("units", UnitsInFlight().size());
+    state.Set("buildings", Buildings());
     return state;
 }

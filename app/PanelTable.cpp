@@ -1,0 +1,20 @@
+#include "app/SceneList.h"
+#include "flow/hud/ConfirmQuitController.h"
+#include "flow/hud/HudUi.h"
+#include "flow/menu/MainMenuUi.h"
+#include "flow/templates/FlowTemplates.h"
+#include "foundation/screens/UiScreenDatas.h"
+#include "services/settings/RemoteConfigLoader.h"
+
+UiScreenDatas PanelTable() {
+    UiScreenDatas table;
+    table.readFlag = [](const std::string& name) {
+        const bool* flag = FindField<bool>(RemoteConfigLoader::RemoteSettings(), name);
+        return flag ? std::optional(*flag) : std::nullopt;
+    };
+
+    table.Add(BuildMainMenu);
+    table.Add(BuildHud);
+    table.Add(BuildConfirmQuit);
+    return table;
+}

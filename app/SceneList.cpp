@@ -1,0 +1,14 @@
+#include "app/SceneList.h"
+
+#include "flow/templates/FlowTemplates.h"
+#include "foundation/screens/UiScreenDatas.h"
+#include "match/templates/LevelScene.h"
+
+std::vector<Scene> SceneList([[maybe_unused]] Edition edition) {
+    // The splash goes on to the scene after it, so these two keep their places.
+    std::vector<Scene> scenes{{"Splash", BuildSplashScene}, {"Preload", BuildPreloadScene}};
+    scenes.push_back({"Main", [] { BuildMainScene(PanelTable()); }});
+    scenes.push_back({"Scene", BuildPlainMenuScene});
+    scenes.push_back({"JSONLevels", BuildJSONLevelsScene});
+    return scenes;
+}

@@ -1,0 +1,173 @@
+// The hub's start-up, wallet and progress. GameManagerLevels.cpp has the way into a match and back.
+
+#include "flow/GameManager.h"
+
+#include "economy/piggybank/PiggyBankRegistry.h"
+#include "flow/GameUi.h"
+#include "flow/menu/MainMenuUi.h"
+#include "flow/player/PlayerRegistry.h"
+#include "match/levels/LevelSets.h"
+#include "meta/customization/CustomizationManager.h"
+#include "services/persistence/SaveManager.h"
+#include "services/publisher/Pelloq.h"
+#include "services/settings/RemoteConfigLoader.h"
+
+Ref<GameManager> GameManager::Instance() {
+    if (!*instance && (*instance = FindInScene<GameManager>())) {
+        KeepAcrossScenes(*(*instance)->object().parent());
+        KeepAcrossScenes((*instance)->gameUi->object());
+    }
+    return *instance;
+}
+
+void GameManager::OnCreate() {
+    if (Instance() == this) return Init();
+    Destroy(gameUi->object().SetActive(false));
+    Destroy(object().parent());
+}
+
+void GameManager::OnDestroy() {
+    if (*instance != this) return;
+    EventOnLevelComplete->Clear();
+    EventOnLevelFail->Clear();
+    EventOnGameModeChanged->Clear();
+}
+
+void GameManager::Init() {
+    Pelloq::ShowGDPRBanner();
+    Application::SetTargetFrameRate(60);
+    Application::KeepScreenAwake(true);
+
+    customizationManager->Init();
+    _levelJsonCategory = &_levelCohortCategory->GetCurrentLevelJsonCategory();
+
+    // A save that has a local file completes within TryLoad; one that has none completes later.
+    _playerProfile = std::make_shared<PlayerProfile>();
+    _saveManager->Init();
+    _saveManager->TryLoad(_playerProfile->Content(), [this](bool existing) { OnSaveLoaded(existing); });
+
+    _piggyBankProfile = std::make_shared<ZrkPiggyBank::PiggyBankProfile>();
+    _piggyBankSaveManager->Init();
+    _piggyBankSaveManager->TryLoad(_piggyBankProfile->content,
+                                   [this](bool existing) { OnPiggyBankSaveLoaded(existing); });
+
+    GameUi::Show({gameUi->mainMenuUi(), gameUi->CampaignModeLevelCompleteUi(), gameUi->BattleModeLevelCompleteUi(),
+                  gameUi->gameOverUi(), gameUi->BattleModeGameOverUi(), gameUi->tutorialUi(), gameUi->customizationUi(),
+                  gameUi->settingsUi(), gameUi->shopUi(), gameUi->crownContainerUi(), gameUi->coinContainerUi(),
+                  gameUi->lifeContainerUi(), gameUi->notEnoughCurrencyUi()},
+                 false);
+
+    MetaMode = RemoteConfigLoader::RemoteSettings().MetaMode;
+    Haptics::SetEnabled(Preferences::GetInt("HapticsActive") == 1);
+    _gameMode = EGameMode::CAMPAIGN;
+}
+
+void GameManager::OnSaveLoaded(bool existingSave) {
+    if (existingSave) {
+        _playerProfile = std::make_shared<PlayerProfile>(_playerProfile->Content());
+    } else {
+        _playerProfile = std::make_shared<PlayerProfile>();
+        _playerProfile->Content()->lives = RemoteConfigLoader::LifeSystemSettings().defaultLives;
+        MigrateFromOldSystem();
+        _saveManager->OnProfileChanged();
+    }
+    _saveManager->RefreshSave(_playerProfile->Content());
+
+    _playerRegistry = std::make_shared<::PlayerRegistry>(_playerProfile);
+    _saveManager->Register(*_playerRegistry);
+
+    HighestLevelProgress = _playerRegistry->HighestLevelProgress();
+    LevelProgress = _playerRegistry->CurrentLevel();
+
+    GameUi::Show({gameUi->hudUi()}, false);
+
+    StartLevel();
+    if (!RemoteConfigLoader::RemoteSettings().StoryMode) gameUi->mainMenuUi()->Construct();
+}
+
+/// An earlier version of the game kept the player's progress in the preferences.
+void GameManager::MigrateFromOldSystem() {
+    PlayerSave_0_1& save = *_playerProfile->Content();
+    save.currentLevel = Preferences::GetInt("CurrentLevel");
+    save.highestLevelProgress = Preferences::GetInt("HighestLevelProgress", 1);
+    save.coins = Preferences::GetInt("Coins");
+    save.crowns = Preferences::GetInt("Crowns");
+    save.currentRegion = Preferences::GetInt("CurrentRegion");
+    save.onboardingEnded = Preferences::GetInt("ONBOARDING_ENDED") != 0;
+}
+
+void GameManager::OnPiggyBankSaveLoaded(bool existingSave) {
+    if (!existingSave) _piggyBankProfile = std::make_shared<ZrkPiggyBank::PiggyBankProfile>();
+    _piggyBankSaveManager->RefreshSave(_piggyBankProfile->content);
+    _piggyBankRegistry = std::make_shared<ZrkPiggyBank::PiggyBankRegistry>(*_piggyBankProfile, *piggyBankData);
+    _piggyBankSaveManager->Register(*_piggyBankRegistry);
+}
+
+// Going through a handle makes a call before the save has loaded an error that is logged, rather than a crash.
+
+int GameManager::Coins() const { return Ref(PlayerRegistry())->Coins(); }
+
+int GameManager::Crowns() const { return Ref(PlayerRegistry())->Crowns(); }
+
+int GameManager::Lives() const { return Ref(PlayerRegistry())->Lives(); }
+
+void GameManager::ChangeCoinBalance(int amount) { Ref(PlayerRegistry())->AddCoins(amount); }
+
+void GameManager::ChangeCrownsBalance(int amount) { Ref(PlayerRegistry())->AddCrowns(amount); }
+
+void GameManager::ChangeLivesBalance(int amount) { Ref(PlayerRegistry())->AddLives(amount); }
+
+bool GameManager::OnboardingEnded() const { return Ref(PlayerRegistry())->OnboardingEnded(); }
+
+void GameManager::SetOnboardingEnded(bool ended) { Ref(PlayerRegistry())->SetOnboardingEnded(ended); }
+
+bool GameManager::PiggyBankIsUnlocked() const {
+    return Ref(PlayerRegistry())->CurrentLevel() > piggyBankData->UnlockLevel();
+}
+
+int GameManager::IncrementLevelProgress() {
+    const Ref registry(PlayerRegistry());
+    LevelProgress = SaturatingAdd(LevelProgress, 1);
+    if (LevelProgress > HighestLevelProgress) {
+        HighestLevelProgress = LevelProgress;
+        registry->SetHighestLevelProgress(HighestLevelProgress);
+    }
+    registry->SetLevel(LevelProgress);
+    return LevelProgress;
+}
+
+void GameManager::SetLevelProgress(int level) {
+    if (const Ref<GameManager> hub = Instance()) hub->LevelProgress = level;
+    Preferences::SetInt("CurrentLevel", level);
+}
+
+bool GameManager::AbOnboarding() const {
+    const RemoteConfigSettings& settings = RemoteConfigLoader::RemoteSettings();
+    return settings.OnboardingButtonPopup || settings.OnboardingSmall;
+}
+
+int GameManager::OnboardingLevelCount() const { return RemoteConfigLoader::RemoteSettings().OnboardingSmall ? 3 : 5; }
+
+bool GameManager::IsOnboarding(int level) const {
+    return AbOnboarding() && !OnboardingEnded() && level < OnboardingLevelCount();
+}
+
+bool GameManager::IsTutorial() const { return LevelProgress < _tutorialLevels || IsOnboarding(LevelProgress); }
+
+bool GameManager::WasTutorial() const {
+    return LevelProgress <= _tutorialLevels || (AbOnboarding() && LevelProgress <= OnboardingLevelCount());
+}
+
+void GameManager::ChangeGameMode(EGameMode mode) {
+    if (mode == _gameMode) return;
+    _gameMode = mode;
+    (*EventOnGameModeChanged)(mode);
+}
+
+CameraSettings GameManager::GetLastCameraSettings(const Camera& camera) {
+    return lastCameraSettings.empty() ? SetLastCameraSettings(camera) : lastCameraSettings;
+}
+
+CameraSettings GameManager::SetLastCameraSettings(const Camera& camera) {
+    return lastCameraSettings = CameraSettings(camera);
+}

@@ -1,0 +1,113 @@
+#include "flow/menu/MainMenuUi.h"
+
+#include "engine/ui/Ui.h"
+#include "flow/GameManager.h"
+#include "flow/GameUi.h"
+#include "flow/menu/MenuWidgets.h"
+#include "flow/menu/Peeps.h"
+#include "flow/player/PlayerRegistry.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/localisation/LocManager.h"
+#include "services/publisher/Pelloq.h"
+#include "services/settings/RemoteConfigLoader.h"
+
+namespace {
+const RemoteConfigSettings& Settings() { return RemoteConfigLoader::RemoteSettings(); }
+} // namespace
+
+void MainMenuUi::Construct() {
+    GameManager::EventOnGameModeChanged->Add(this, &MainMenuUi::Refresh);
+    GameManager::Instance()->PlayerRegistry()->OnChanged.Add(this, &MainMenuUi::RefreshCollectionButton);
+}
+
+void MainMenuUi::OnOpen() {
+    const int level = GameManager::Instance()->LevelProgress;
+    LocManager::SetText(levelText, LocManager::LevelName(level));
+    LocManager::SetText(startPowerButtonLevelText, levelText->text);
+
+    RefreshDailyChallengeButton();
+    Refresh();
+}
+
+void MainMenuUi::OnClose() { Pelloq::HideCrossPromo(); }
+
+void MainMenuUi::Refresh() {
+    const Ref<GameManager> gameManager = GameManager::Instance();
+    const bool tutorial = gameManager->IsTutorial();
+    const bool offerPower = !tutorial && Pelloq::IsRewardedVideoAvailable() && !Settings().puShopFeedback;
+    startPowerButton->SetActive(offerPower);
+    startButton->SetActive(!offerPower);
+    if (tutorial)
+        Pelloq::HideCrossPromo();
+    else
+        Pelloq::ShowCrossPromo();
+
+    RefreshCollectionButton();
+}
+
+void MainMenuUi::RefreshDailyChallengeButton() {
+    const Ref<GameManager> gameManager = GameManager::Instance();
+    const bool available = Settings().dailyChallenge && !gameManager->IsTutorial();
+    const bool unlocked = gameManager->LevelProgress >= DailyChallengeUnlockLevel;
+    dailyChallengeButton->SetActive(available && unlocked);
+    dailyChallengeLockButton->SetActive(available && !unlocked);
+
+    if (available) {
+        const bool completed = gameManager->PlayerRegistry()->DailyChallengeSave().completed;
+        PeepManager::SetPeepCount(dailyChallengePip->peepId, completed ? 0 : 1);
+    }
+    dailyChallengePip->Refresh();
+}
+
+void MainMenuUi::RefreshCollectionButton() {
+    const Ref<GameManager> gameManager = GameManager::Instance();
+    const bool ready =
+        Settings().enableCollectionMeta && gameManager->PlayerRegistry() && gameManager->CollectionRegistry;
+    collectionMetaButton->SetActive(ready && gameManager->HighestLevelProgress >= Settings().collectionUnLockAtLevel);
+}
+
+void MainMenuUi::FadeLogo(bool on, float duration) { Tweens::Fade(logo, on ? 1 : 0, duration); }
+
+void MainMenuUi::FadeContent(bool on, float duration) {
+    Tweens::Fade(content, on ? 1 : 0, duration);
+    content->interactable = content->blocksRaycasts = on;
+}
+
+void MainMenuUi::_OnPlayButtonPressed() { GameManager::Instance()->OnStartButtonPressed(); }
+
+void MainMenuUi::_OnStartWithPowerPressed() { GameManager::Instance()->OnStartWithPowerUpButtonPressed(); }
+
+void MainMenuUi::_OnSettingsPressed() {
+    AudioManager::PlayButtonClick();
+    Show(false);
+    GameUi::Show({gameUi->settingsUi()}, true);
+}
+
+void MainMenuUi::_OnCustomizationClicked() {
+    AudioManager::PlayButtonClick();
+    Show(false, true);
+    GameUi::Show({gameUi->customizationUi()}, true, true);
+}
+
+void MainMenuUi::_OnShopPressed() {
+    AudioManager::PlayButtonClick();
+    GameUi::Show({gameUi->shopUi()}, true, true);
+}
+
+void MainMenuUi::_OnDailyChallengeButtonpressed() {
+    AudioManager::PlayButtonClick();
+    Show(false, true);
+    GameUi::Show({gameUi->dailyChallengeUi()}, true, true);
+}
+
+void MainMenuUi::_OnCollectionPressed() {
+    AudioManager::PlayButtonClick();
+    Show(false);
+}
+
+void MainMenuUi::_OnABTestDebugPressed() { Pelloq::ShowCohortDebugMenu(); }
+
+void MainMenuUi::_OnGameDebugPressed() {
+    AudioManager::PlayButtonClick();
+    GameUi::Show({gameUi->debugUi()}, true);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "foundation/screens/BaseScreenUi.h"
+
+class BattleModeView;
+class CampaignStartButton;
+class Image;
+class Label;
+class PeepUi;
+class RegionProgressUi;
+
+/// The menu between matches, over whichever menu scene is loaded: the play button, and the way to everything else.
+class MainMenuUi : public BaseScreenUi {
+public:
+    Ref<Label> levelText, startPowerButtonLevelText;
+    Ref<CanvasGroup> regionButton;
+    Ref<Object> regionButtonShadow;
+    Ref<Label> newRegionCostText;
+    Ref<Object> startButton;
+    /// Takes the place of `startButton` while a video can be offered, and holds a plain play button too.
+    Ref<CampaignStartButton> startPowerButton;
+    Ref<RegionProgressUi> regionProgress;
+    Ref<BattleModeView> _battleModeView;
+    Ref<Image> logo;
+    Ref<CanvasGroup> content;
+    Ref<Object> dailyChallengeButton, dailyChallengeLockButton;
+    Ref<PeepUi> dailyChallengePip;
+    Ref<Object> collectionMetaButton, collectionMetaBadge;
+
+    static constexpr int DailyChallengeUnlockLevel = 15;
+
+    /// Once the player's save has loaded.
+    void Construct();
+
+    void Refresh();
+    void RefreshRegionButton();
+    void RefreshCollectionButton();
+
+    void FadeLogo(bool on, float duration);
+    void FadeContent(bool on, float duration);
+
+    void _OnPlayButtonPressed();
+    void _OnStartWithPowerPressed();
+    void _OnSettingsPressed();
+    void _OnNewRegionClicked();
+    void _OnCustomizationClicked();
+    void _OnShopPressed();
+    void _OnDailyChallengeButtonpressed();
+    void _OnCollectionPressed();
+    void _OnABTestDebugPressed();
+    void _OnGameDebugPressed();
+
+protected:
+    void OnOpen() override;
+    void OnClose() override;
+
+private:
+    void RefreshDailyChallengeButton();
+};

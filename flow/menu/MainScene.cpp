@@ -1,0 +1,33 @@
+#include "flow/menu/MainScene.h"
+
+#include "engine/render/Camera.h"
+#include "flow/GameManager.h"
+#include "flow/GameUi.h"
+#include "services/settings/RemoteConfigLoader.h"
+
+void MainScene::OnStart() {
+    const Ref<GameManager> manager = GameManager::Instance();
+    if (!manager) return Scenes::Load("Main");
+
+    originalCameraTarget =
+        Object::Create("cameraAnchor").SetPosition(cam->object().position()).SetRotation(cam->object().rotation());
+
+    // The camera glides here from wherever the last scene's camera stood.
+    const CameraSettings last = manager->GetLastCameraSettings(*cam);
+    const CameraSettings now = manager->SetLastCameraSettings(*cam);
+    last.SetToSetting(*cam);
+    if (!RemoteConfigLoader::RemoteSettings().StoryMode) now.AnimateToSetting(cam);
+
+    if (const Ref<BaseScreenUi> skinShop = manager->gameUi->customizationUi()) {
+        skinShop->OnOpenHandle.Add(this, [this] { FocusOnAvatar(true); });
+        skinShop->OnCloseHandle.Add(this, [this] { FocusOnAvatar(false); });
+    }
+}
+
+void MainScene::FocusOnAvatar(bool focus) {
+    const Object& target = focus ? *avatarCameraTarget : *originalCameraTarget;
+    // The opening glide may still be under way, and would outlast this move.
+    Tweens::Kill(cam->object());
+    Tweens::Move(cam->object(), target.position(), 0.2f);
+    Tweens::Rotate(cam->object(), target.eulerAngles(), 0.2f);
+}

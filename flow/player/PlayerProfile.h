@@ -1,0 +1,73 @@
+#pragma once
+
+#include <deque>
+
+#include "economy/lives/RefillableProfile.h"
+#include "services/persistence/Save.h"
+
+/// The stock of one power-up.
+struct PowerUpSave_0_1 {
+    std::string name;
+    int quantity = 0;
+
+    FIELDS(name, quantity)
+};
+
+/// The state of the current daily challenge.
+struct DailyChallengeSave_0_1 {
+    int lastDayPlayed = 0;
+    /// Below 0 stands for all of them.
+    int heartsLeft = -1;
+    bool completed = false;
+    /// A kind and a value with a space between them: "Coins 200".
+    std::string rewards;
+    std::string bossHead, bossSword, bossShield;
+
+    FIELDS(lastDayPlayed, heartsLeft, completed, rewards, bossHead, bossSword, bossShield)
+};
+
+/// The record saved as "player_save": progress, wallet and stock.
+struct PlayerSave_0_1 : Save {
+    int highestLevelProgress = 1;
+    int currentLevel = 0;
+    int lastLevelSucceeded = 0;
+    int coins = 0;
+    int crowns = 0;
+    int lives = 0;
+    int currentRegion = 0;
+    bool onboardingEnded = false;
+    bool ownStarterPack = false;
+    DailyChallengeSave_0_1 _dailyChallengeSave;
+    std::vector<PowerUpSave_0_1> _powerUps;
+    std::vector<RefillableSave_0_1> refillables;
+    /// The names of the tutorial steps that were seen.
+    std::vector<std::string> _tutorials;
+
+    FIELDS(highestLevelProgress, currentLevel, lastLevelSucceeded, coins, crowns, lives, currentRegion, onboardingEnded,
+           ownStarterPack, _dailyChallengeSave, _powerUps, refillables, _tutorials)
+};
+
+/// Wraps the player's record, and keeps a refill state for each currency that refills. It announces nothing.
+class PlayerProfile {
+public:
+    static constexpr const char* LifeCurrencyId = "life";
+
+    explicit PlayerProfile(std::shared_ptr<PlayerSave_0_1> record = std::make_shared<PlayerSave_0_1>());
+    PlayerProfile(const PlayerProfile&) = delete;
+
+    const std::shared_ptr<PlayerSave_0_1>& Content() const { return content; }
+    std::vector<PowerUpSave_0_1>& PowerUps() const { return content->_powerUps; }
+    const std::deque<RefillableProfile>& Refillables() const { return _refillableProfiles; }
+
+    /// Lives are the only currency with an id; any other reads as 0 and cannot be set.
+    int GetCurrency(std::string_view currencyId) const;
+    void SetCurrency(std::string_view currencyId, int value);
+
+    /// Registers the currency if it has no refill state yet. The wrapper lasts as long as the profile.
+    RefillableProfile& GetRefillable(const std::string& currencyId);
+    RefillableProfile& RegisterRefillable(const std::string& currencyId);
+
+private:
+    std::shared_ptr<PlayerSave_0_1> content;
+    std::deque<RefillableProfile> _refillableProfiles;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "flow/player/PlayerProfile.h"
+#include "modes/onboarding/TutorialStep.h"
+
+/// Makes every change to the player's progress and wallet, and then raises `OnChanged`, which gets it saved.
+class PlayerRegistry : public IRegistry {
+public:
+    static constexpr const char* LifeCurrencyId = ::PlayerProfile::LifeCurrencyId;
+
+    explicit PlayerRegistry(std::shared_ptr<::PlayerProfile> profile) : _playerProfile(std::move(profile)) {}
+
+    /// Follows `OnChanged` when lives are added or taken, with their currency id.
+    Event<const std::string&> OnCurrencyChanged;
+
+    ::PlayerProfile& PlayerProfile() const { return *_playerProfile; }
+    int CurrentLevel() const { return record().currentLevel; }
+    int HighestLevelProgress() const { return record().highestLevelProgress; }
+    int Coins() const { return record().coins; }
+    int Crowns() const { return record().crowns; }
+    int Lives() const { return record().lives; }
+    bool OnboardingEnded() const { return record().onboardingEnded; }
+    int CurrentRegion() const { return record().currentRegion; }
+    bool OwnStarterPack() const { return record().ownStarterPack; }
+    /// What is written here is not announced.
+    DailyChallengeSave_0_1& DailyChallengeSave() const { return record()._dailyChallengeSave; }
+
+    void SetLevel(int level) { Set(record().currentLevel, level); }
+    void SetHighestLevelProgress(int level) { Set(record().highestLevelProgress, level); }
+    void SetLastLevelSucceeded(int level) { Set(record().lastLevelSucceeded, level); }
+    void SetOnboardingEnded(bool ended) { Set(record().onboardingEnded, ended); }
+    void SetCurrentRegion(int region) { Set(record().currentRegion, region); }
+    void SetOwnStarterPack() { Set(record().ownStarterPack, true); }
+
+    // Amounts are signed, and it is for the caller to check the balance first.
+    void AddCoins(int amount) { Set(record().coins, SaturatingAdd(Coins(), amount)); }
+    void AddCrowns(int amount) { Set(record().crowns, SaturatingAdd(Crowns(), amount)); }
+    void AddLives(int amount);
+
+    int GetCurrency(std::string_view currencyId) const { return _playerProfile->GetCurrency(currencyId); }
+    /// Announces nothing.
+    void SetCurrency(std::string_view currencyId, int value) { _playerProfile->SetCurrency(currencyId, value); }
+
+    /// -1 for a power-up whose stock has never changed, and so is still its starting stock.
+    int GetPowerUpQuantity(const std::string& powerId) const;
+    void SetPowerUpQuantity(const std::string& powerId, int quantity);
+    /// Adds to the stock, which may still be the starting stock.
+    void AddPowerUp(const std::string& powerId, int quantity);
+
+    bool HasSeenTutorial(TutorialStep step) const;
+    void SetTutorialAsSeen(TutorialStep step);
+
+private:
+    PlayerSave_0_1& record() const { return *_playerProfile->Content(); }
+    PowerUpSave_0_1* FindPowerUp(const std::string& powerId) const;
+
+    template <class T>
+    void Set(T& field, T value) {
+        field = value;
+        OnChanged();
+    }
+
+    std::shared_ptr<::PlayerProfile> _playerProfile;
+};

@@ -1,0 +1,110 @@
+#include "flow/GameManager.h"
+#include "flow/GameUi.h"
+#include "flow/hud/HudUi.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/utilities/EventDispatcher.h"
+#include "match/LevelManager.h"
+#include "match/board/Avatar.h"
+#include "match/board/Building.h"
+#include "match/input/Cursor.h"
+#include "services/publisher/Pelloq.h"
+#include "services/settings/RemoteConfigLoader.h"
+
+namespace {
+constexpr float CrownCollectionSeconds = 10;
+constexpr int CoinsPerBuilding = 5;
+} // namespace
+
+void LevelManager::OnLevelComplete() {
+    // An ad may be about to start, and a fading song would play over it.
+    AudioManager::StopSong(!Pelloq::IsInterstitialAvailable());
+    if (manager->GameMode() == EGameMode::DAILY_CHALLENGE) return ShowLevelComplete();
+
+    ReportGameFinished(true);
+    manager->OnLevelCompleted();
+
+    const auto& settings = RemoteConfigLoader::RemoteSettings();
+    if (!settings.crownCollection && !settings.prolongedWin) return ShowLevelComplete();
+    cursor->UnsubFromInput();
+    cursor->SetActive(false);
+    StartRoutine(settings.crownCollection ? CollectCrowns() : ProlongedWin());
+}
+
+Routine LevelManager::CollectCrowns() {
+    gameUi->hudUi()->ShowLevelComplete(true);
+    for (const auto& building : buildings) {
+        building->object().GetOrAdd<EventDispatcher>()->onMouseDown.Add(this, &LevelManager::OnBuildingClicked);
+        if (!building->HasCrownToCollect()) continue;
+        building->_allowExtraColliderHeight = true;
+        building->RefreshBoxCollider();
+        building->ShowTapFinger(true);
+    }
+
+    float timeLeft = CrownCollectionSeconds;
+    const auto crowned = [](const auto& building) { return building->HasCrownToCollect(); };
+    while (std::ranges::any_of(buildings, crowned) && (timeLeft -= Time::Delta()) >= 0) co_await NextFrame();
+    ShowLevelComplete();
+}
+
+void LevelManager::OnBuildingClicked(Object& clicked) {
+    const auto building = clicked.Get<Building>();
+    if (!building || !building->HasCrownToCollect()) return;
+    AudioManager::PlayCoin();
+    Haptics::Play(HapticPulse::LightImpact);
+    manager->ChangeCrownsBalance(1);
+    building->ShowTapFinger(false);
+    building->CollectCrown();
+}
+
+Routine LevelManager::ProlongedWin() {
+    for (const auto& unit : FindAllInScene<Avatar>()) {
+        if (!unit->IsAlive()) continue;
+        if (unit->team == BuildingTeam::BLUE)
+            unit->Dance();
+        else
+            unit->Kill();
+    }
+    co_await Seconds(0.2);
+
+    AudioManager::PlayHandClap();
+    std::ranges::sort(buildings, {},
+                      [](const auto& building) { return std::pair(building->position().z, building->position().x); });
+    for (const auto& building : buildings) {
+        building->DisconnectAll();
+        building->ShowConnectionsUi(false);
+        building->SetPowerUp(false);
+    }
+    gameUi->hudUi()->ShowCenteredLevelComplete(true);
+
+    for (const Ref<Building> building : buildings) {
+        const auto paid = std::make_shared<bool>(false);
+        building->JumpAndSpinAnimation([hub = manager, building, paid] {
+            *paid = true;
+            hub->ChangeCoinBalance(CoinsPerBuilding);
+            building->DoCoinShowerEffect();
+        });
+        while (!*paid) co_await NextFrame();
+    }
+
+    gameUi->hudUi()->PlayConfetti();
+    co_await Seconds(3);
+    ShowLevelComplete();
+}
+
+void LevelManager::ShowLevelComplete() {
+    GameFinished = true;
+    gameUi->hudUi()->Show(false, manager->GameMode() == EGameMode::DAILY_CHALLENGE);
+}
+
+void LevelManager::OnLevelFailed() {
+    if (std::exchange(GameFinished, true)) return;
+    if (const auto& lives = RemoteConfigLoader::LifeSystemSettings(); lives.enabled)
+        manager->ChangeLivesBalance(TruncateToInt(-double(lives.giveUpCost)));
+    AudioManager::StopSong(true);
+    AudioManager::PlayLoss();
+    ReportGameFinished(false);
+
+    const bool daily = manager->GameMode() == EGameMode::DAILY_CHALLENGE;
+    gameUi->hudUi()->Show(false, daily);
+    if (!daily) manager->OnLevelFailed();
+}

@@ -1,0 +1,28 @@
+#include "flow/GameManager.h"
+#include "flow/GameUi.h"
+#include "flow/hud/HudUi.h"
+#include "match/LevelManager.h"
+#include "match/levels/LevelSets.h"
+#include "services/settings/RemoteConfigLoader.h"
+
+void LevelManager::InitTimer() {
+    const auto* row = _levelTimeProgressionElement =
+        levelTimeProgressionData->GetDataById(manager->LevelJsonCategory()->GetLevelNameByLevelIndex(LevelNumber));
+    _isTimed = RemoteConfigLoader::RemoteSettings().timerEnabled && row && row->IsTimed;
+    _hasExtraTime = false;
+    gameUi->hudUi()->SetTimerEnabled(_isTimed);
+    if (!_isTimed) return;
+
+    const auto& settings = RemoteConfigLoader::LifeSystemSettings();
+    const int seconds = settings.groupIndex == 2   ? row->Rank3TimeC
+                        : settings.groupIndex == 1 ? row->Rank3TimeB
+                                                   : row->Rank3Time;
+    _remainingTime = settings.timeGlobalMultiplier * float(seconds);
+}
+
+void LevelManager::OnUpdate() {
+    if (_paused || GameFinished || !_isTimed) return;
+    _remainingTime = std::max(0.f, _remainingTime - Time::Delta());
+    gameUi->hudUi()->SetRemainingTime(TimeSpan::FromSeconds(_remainingTime));
+    if (_remainingTime == 0) OnLevelFailed();
+}
