@@ -1,5 +1,6 @@
 #include "match/board/Avatar.h"
 
+#include "engine/effects/Particles.h"
 #include "engine/motion/Animator.h"
 #include "engine/physics/Physics.h"
 #include "flow/GameManager.h"
@@ -84,6 +85,7 @@ void Avatar::LookForDuel() {
 
 void Avatar::Duel(Avatar& other) {
     if (flying != other.flying) return;
+    clashParticle->Play();
 
     const auto armed = [](const Avatar& unit) { return unit.type != BuildingType::REGULAR; };
     const bool evenlyMatched = armed(*this) == armed(other);

@@ -8,6 +8,7 @@
 class Animator;
 class Building;
 class CustomizationItem;
+class Particles;
 
 /// Holds a unit's sword or shield, and flies off with it when the unit loses it.
 class WieldingObject : public Component {
@@ -51,6 +52,7 @@ public:
     Ref<Object> bodyGuide;
     Template<> wingPrefab;
     Ref<Object> menuFakeShadow;
+    Ref<Particles> clashParticle;
 
     /// What it wears now.
     Ref<CustomizationItem> head, body, sword, shield;

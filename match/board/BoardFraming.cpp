@@ -12,7 +12,7 @@ constexpr Vec2 CanvasSize{1080, 1920};
 constexpr float HudHeight = 260, PowerBarHeight = 290;
 /// A little over what the game camera insists on, so that it has no need to back off further.
 constexpr float SideMargin = 0.102f;
-constexpr float TowerRadius = 1.3f, TallestRoof = 5.1f, CounterHeight = 1.9f;
+constexpr float TowerRadius = 1.5f, TallestRoof = 5.1f, CounterHeight = 1.9f;
 constexpr float Nearest = 30, Farthest = 200, Step = 0.25f;
 
 } // namespace
@@ -29,6 +29,7 @@ void BoardFraming::OnUpdate() {
     if (Screen::Size() == fittedSize_ && Screen::SafeArea() == fittedArea_) return;
 
     Tweens::Complete(object());
+    Tweens::Complete(Get<Camera>());
     Fit();
     for (const auto& building : FindAllInScene<Building>()) Get<GameCamera>()->FrameBuilding(*building);
 }
@@ -40,6 +41,8 @@ void BoardFraming::Fit() {
     Object& eye = object().SetEulerAngles({Pitch, 0, 0});
     const Rect free = FreeViewport();
     const Vec3 lowest(0, 0, -BoardExtent.y - TowerRadius), widest(-BoardExtent.x, 0, -BoardExtent.y);
+    // Tall towers lean outward in the picture, most of all in the near corners.
+    const Vec3 leaning = widest + Vec3(-TowerRadius, TallestRoof, 0);
     const Vec3 highest = Vec3(0, TallestRoof, BoardExtent.y) + eye.up() * CounterHeight;
 
     // Each step back also slides the camera toward where the board sits in the middle of the free part.
@@ -47,7 +50,9 @@ void BoardFraming::Fit() {
     for (float distance = Nearest; distance < Farthest; distance += Step) {
         eye.SetPosition(eye.up() * slide - eye.forward() * distance);
         const float bottom = camera.WorldToViewportPoint(lowest).y, top = camera.WorldToViewportPoint(highest).y;
-        if (bottom >= free.y && top <= free.max().y && camera.WorldToViewportPoint(widest).x >= SideMargin) return;
+        const bool fitsAcross =
+            camera.WorldToViewportPoint(widest).x >= SideMargin && camera.WorldToViewportPoint(leaning).x >= 0;
+        if (fitsAcross && bottom >= free.y && top <= free.max().y) return;
         slide += ((bottom + top) / 2 - free.center().y) * 2 * distance * std::tan(camera.fieldOfView / 2 * DegToRad);
     }
 }

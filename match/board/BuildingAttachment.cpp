@@ -18,6 +18,7 @@ void BuildingAttachment::ResizeToMatchHeight(float extraScale, float extraLift) 
     const BoxCollider& box = *attachedBuilding->boxCol;
     object().SetLocalScale(WithY(object().localScale(), box.size().y + extraScale));
     object().SetLocalPosition(box.center() + Axis::Up * extraLift);
+    if (cap) cap->SetLocalScale({1, Ratio(1, object().localScale().y), 1});
 }
 
 void BuildingAttachmentIce::OnAttached(Building& building) {

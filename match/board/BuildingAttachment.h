@@ -9,6 +9,8 @@ class Particles;
 class BuildingAttachment : public Component {
 public:
     Ref<Building> attachedBuilding;
+    /// A child, if any, that keeps its shape while the rest is stretched.
+    Ref<Object> cap;
 
     void AttachTo(Building& building);
     /// Stretches an add-on that is one unit tall, about its middle, over the building's collider.

@@ -1,3 +1,4 @@
+#include "engine/effects/Particles.h"
 #include "engine/motion/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
@@ -33,14 +34,15 @@ Ref<Avatar> BuildAvatar(Object& root) {
     unit->col = body;
     unit->castMask = MaskOf(Layers::Unit);
 
-    Object& rig = root.Child("rig").SetLocalScale(1.08f);
+    Object& rig = root.Child("rig").SetLocalScale(1.12f);
     unit->bodyParent = rig;
     unit->bodyGuide = rig.Child("Body");
     BuildSkin(*unit->bodyGuide, SkinModel("Body", "body_plain"));
     unit->headParent = rig.Child("head").SetLocalPosition({0, 0.58f, 0});
     unit->backpackParent = rig.Child("Back").SetLocalPosition({0, 0.5f, -0.2f});
-    unit->swordParent = AddHolder(*rig.Find("armR"), "SwordHolder", {0.1f, -0.22f, 0.03f}, {42, 32, 0});
-    unit->shieldParent = AddHolder(*rig.Find("armL"), "ShieldHolder", {-0.19f, -0.1f, 0.17f}, {-18, -32, 0});
+    unit->swordParent = AddHolder(*rig.Find("armR"), "SwordHolder", {0.1f, -0.22f, 0.03f}, {42, 72, 0});
+    unit->shieldParent = AddHolder(*rig.Find("armL"), "ShieldHolder", {-0.24f, -0.06f, 0.16f}, {-28, -35, 0});
+    unit->clashParticle = AddParticles(root, "match#clash", {0, 0, 0.3f});
     unit->wingPrefab = {"UnitWings", BuildWings};
     unit->animator = AddAnimator(root, "unit");
 

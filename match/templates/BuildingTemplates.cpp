@@ -71,9 +71,9 @@ Ref<BuildingUi> BuildCounter(Object& building, Object& roof) {
     Object& root = roof.Child("Counter").SetLocalPosition({0, 0.9f, 0});
     auto ui = root.Add<BuildingUi>();
     ui->counter = root.Child("Score").Add<WorldLabel>();
-    ui->counter->fontSize = 1.08f;
-    ui->counter->outline = 0.13f;
-    ui->counter->offset = {0, 1.28f};
+    ui->counter->fontSize = 1.02f;
+    ui->counter->outline = 0.115f;
+    ui->counter->offset = {0, 1.25f};
     ui->counter->onTop = true;
     ui->counter->sortingOrder = 2;
 
@@ -91,15 +91,17 @@ Ref<BuildingUi> BuildCounter(Object& building, Object& roof) {
 
 Ref<BuildingAttachment> BuildIce(Object& root) {
     auto ice = root.Add<BuildingAttachmentIce>();
-    const auto block = AddModel(root, "match/pieces#ice");
-    block->sharedMaterial = Material::Shared("glass");
+    AddModel(root, "match/pieces#ice")->sharedMaterial = Material::Shared("glass");
+    ice->cap = root.Find("cap");
     ice->particle = AddParticles(root, "match#frozen");
     return ice;
 }
 
 Ref<BuildingAttachment> BuildMysteryCover(Object& root) {
+    auto cover = root.Add<BuildingAttachmentMystery>();
     AddModel(root, "match/pieces#mystery");
-    return root.Add<BuildingAttachmentMystery>();
+    cover->cap = root.Find("cap");
+    return cover;
 }
 
 Ref<BuildingAttachment> BuildWings(Object& root) {
@@ -112,7 +114,8 @@ Ref<BuildingAttachment> BuildWings(Object& root) {
 
 Object& BuildCrown(Object& roof) {
     // Its spinner turns it about x, so it lies on its side, and its model is turned to make up for that.
-    Object& crown = roof.Child("Crown").SetLocalPosition({0, 0.5f, 0}).SetLocalEulerAngles({0, 0, 90}).SetLocalScale(0);
+    Object& crown =
+        roof.Child("Crown").SetLocalPosition({0, 0.25f, 0}).SetLocalEulerAngles({0, 0, 90}).SetLocalScale(0);
     AddModel(crown, "match/pieces#tower_crown")->castShadows = false;
     crown.Add<Rotator>()->rotation = {50, 0, 0};
     return crown;

@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/ui/WorldGraphics.h"
-#include "foundation/components/RenderEffects.h"
 #include "foundation/components/Rotator.h"
 #include "match/board/BoardFraming.h"
 #include "match/board/BoardRenderers.h"
@@ -51,21 +50,16 @@ Object& AddCircle(Object& parent, std::string name, Sprite sprite, float size, f
     return circle;
 }
 
-Ref<LineRenderer> AddAimLine(Object& parent, Object& from, Object& to) {
+Ref<LineRenderer> AddAimLine(Object& parent) {
     Object& root = parent.Child("FromToLine").SetActive(false);
     const auto line = root.Add<LineRenderer>();
     line->sharedMaterial = Material::Create("connection", Blend::Alpha);
-    line->sharedMaterial->SetColor(Color::Hex(0x9FDCFF));
+    line->sharedMaterial->SetColor(Color::Hex(0x5CC4FF));
     line->width = 0.7f;
     line->textureLength = 0.85f;
     line->flowSpeed = 4;
     line->roundCaps = true;
     line->sortingOrder = -1;
-
-    const auto anchors = root.Add<LineRendererAnchors>();
-    anchors->line = line;
-    anchors->from = from;
-    anchors->to = to;
     return line;
 }
 
@@ -90,7 +84,7 @@ Ref<Cursor> BuildCursor(Object& root) {
     auto cursor = root.Add<Cursor>();
     cursor->fromCircle = AddCircle(root, "FromCircle", "match/circle_from", 3.7f, 0);
     cursor->toCircle = AddCircle(root, "ToCircle", "match/circle_to", 3.5f, 90);
-    cursor->fromToLine = AddAimLine(root, *cursor->fromCircle, *cursor->toCircle);
+    cursor->fromToLine = AddAimLine(root);
     cursor->cutTrail = AddCutTrail(root);
     return cursor;
 }
@@ -112,7 +106,7 @@ Ref<GameCamera> BuildLevelStage() {
     Object& root = Object::Create("GameCamera");
     auto camera = root.Add<GameCamera>();
     camera->cam = root.Add<Camera>();
-    camera->cam->fieldOfView = 32;
+    camera->cam->fieldOfView = 27;
     camera->cam->nearClipPlane = 2;
     camera->cam->farClipPlane = 400;
     root.Add<BoardFraming>();

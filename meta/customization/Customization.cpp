@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "economy/CurrencyType.h"
+#include "flow/GameManager.h"
 #include "meta/customization/CustomizationItem.h"
 #include "meta/customization/templates/SkinTemplates.h"
 
@@ -47,6 +48,14 @@ bool Customization::Owns(const std::string& id) const { return std::ranges::find
 const Template<CustomizationItem>& Customization::GetCustomizationItemResource(const std::string& id) {
     if (const auto cached = items.find(id); cached != items.end()) return cached->second;
     return items.emplace(id, SkinTemplate(customizationType, id)).first->second;
+}
+
+bool Customization::CanAfford(const std::string& id) const {
+    switch (GetCurrencyType(id)) {
+    case CurrencyType::Coins: return CanAfford(id, GameManager::Instance()->Coins());
+    case CurrencyType::Crowns: return CanAfford(id, GameManager::Instance()->Crowns());
+    default: return false;
+    }
 }
 
 std::string Customization::GetRandomItem() const { return PickFrom(allIds); }

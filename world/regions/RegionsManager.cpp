@@ -1,5 +1,7 @@
 #include "world/regions/RegionsManager.h"
 
+#include "flow/GameManager.h"
+#include "flow/player/PlayerRegistry.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/Constants.h"
 #include "services/settings/RemoteConfigLoader.h"
@@ -44,7 +46,21 @@ void RegionsManager::LoadEnvironment(int region) {
     lights->SetParent(object());
 }
 
-void RegionsManager::LoadNextEnvironment() { SetCurrentRegion(NextEnvironment()); }
+void RegionsManager::LoadNextEnvironment() {
+    SetCurrentRegion(NextEnvironment());
+    TrackRegionUnlocked(CurrentRegion);
+}
+
+void RegionsManager::TrackRegionUnlocked(int region) const {
+    namespace Names = Constants::Analytics;
+    using Jyx::Analytics::AnalyticsManager;
+    AnalyticsManager::SendEvent({Names::Region::RegionUnlocked,
+                                 {{Names::LevelNumber, GameManager::Instance()->LevelProgress},
+                                  {Names::GameCount, AnalyticsManager::s_GameCount()},
+                                  {Names::Economy::CurrentCoins, GameManager::Instance()->Coins()},
+                                  {Names::Region::RegionName, std::string(EnumName(VisualRegion(region)))},
+                                  {Names::Region::RegionNumber, region}}});
+}
 
 void RegionsManager::ClearRegion() {
     // Hidden and forgotten at once: destruction waits for the end of the frame, and a load may come before that.
@@ -56,4 +72,7 @@ void RegionsManager::ShowRegion(bool show) {
     if (regionGmo) regionGmo->SetActive(show);
 }
 
-void RegionsManager::SetCurrentRegion(int region) { CurrentRegion = region; }
+void RegionsManager::SetCurrentRegion(int region) {
+    CurrentRegion = region;
+    if (_playerRegistry) _playerRegistry->SetCurrentRegion(region);
+}
