@@ -41,7 +41,7 @@ Ref<Avatar> BuildAvatar(Object& root) {
     unit->headParent = rig.Child("head").SetLocalPosition({0, 0.58f, 0});
     unit->backpackParent = rig.Child("Back").SetLocalPosition({0, 0.5f, -0.2f});
     unit->swordParent = AddHolder(*rig.Find("armR"), "SwordHolder", {0.1f, -0.22f, 0.03f}, {42, 72, 0});
-    unit->shieldParent = AddHolder(*rig.Find("armL"), "ShieldHolder", {-0.24f, -0.06f, 0.16f}, {-28, -35, 0});
+    unit->shieldParent = AddHolder(*rig.Find("armL"), "ShieldHolder", {-0.22f, -0.13f, 0.16f}, {-28, -35, 0});
     unit->clashParticle = AddParticles(root, "match#clash", {0, 0, 0.3f});
     unit->wingPrefab = {"UnitWings", BuildWings};
     unit->animator = AddAnimator(root, "unit");
