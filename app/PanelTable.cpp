@@ -4,6 +4,8 @@
 #include "flow/menu/MainMenuUi.h"
 #include "flow/templates/FlowTemplates.h"
 #include "foundation/screens/UiScreenDatas.h"
+#include "modes/onboarding/TutorialUi.h"
+#include "modes/onboarding/templates/TutorialTemplates.h"
 #include "services/settings/RemoteConfigLoader.h"
 
 UiScreenDatas PanelTable() {
@@ -16,5 +18,6 @@ UiScreenDatas PanelTable() {
     table.Add(BuildMainMenu);
     table.Add(BuildHud);
     table.Add(BuildConfirmQuit);
+    table.Add(BuildTutorialPopup);
     return table;
 }

@@ -3,6 +3,8 @@
 #include "flow/templates/FlowTemplates.h"
 #include "foundation/screens/UiScreenDatas.h"
 #include "match/templates/LevelScene.h"
+#include "modes/onboarding/templates/TutorialTemplates.h"
+#include "world/templates/Planet.h"
 
 std::vector<Scene> SceneList([[maybe_unused]] Edition edition) {
     // The splash goes on to the scene after it, so these two keep their places.
@@ -10,5 +12,7 @@ std::vector<Scene> SceneList([[maybe_unused]] Edition edition) {
     scenes.push_back({"Main", [] { BuildMainScene(PanelTable()); }});
     scenes.push_back({"Scene", BuildPlainMenuScene});
     scenes.push_back({"JSONLevels", BuildJSONLevelsScene});
+    scenes.push_back({"HexMapScene", BuildHexMapScene});
+    std::ranges::move(LessonScenes(), std::back_inserter(scenes));
     return scenes;
 }

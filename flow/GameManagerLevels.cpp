@@ -4,9 +4,11 @@
 #include "flow/GameUi.h"
 #include "flow/player/PlayerRegistry.h"
 #include "foundation/audio/AudioManager.h"
+#include "foundation/localisation/LocManager.h"
 #include "match/LevelManager.h"
 #include "match/board/GameCamera.h"
 #include "match/levels/LevelSets.h"
+#include "modes/onboarding/TutorialUi.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "world/regions/RegionsManager.h"
@@ -38,7 +40,8 @@ void GameManager::OnStartButtonPressed() {
 }
 
 void GameManager::OnStartWithPowerUpButtonPressed() {
-    if (!Pelloq::IsRewardedVideoAvailable()) return;
+    if (!Pelloq::IsRewardedVideoAvailable())
+        return gameUi->tutorialUi()->ShowTextOnly(LocManager::Get("Generic.NoMoviesAvailable"));
     shouldStartGameWithPowerup = true;
     OnStartButtonPressed();
 }

@@ -15,6 +15,8 @@ class GameCamera;
 class GameManager;
 class GameUi;
 class LineRenderer;
+class Onboarding;
+class Tutorial;
 class LevelTimeProgressionData;
 struct LevelTimeProgressionDataElement;
 
@@ -24,6 +26,8 @@ class LevelManager : public SceneSingleton<LevelManager> {
 public:
     // Wired by the scene.
     Ref<Cursor> cursor;
+    /// Only in the first level.
+    Ref<Tutorial> tutorial;
     Ref<GameCamera> gameCamera;
     Ref<LineRenderer> debugLineRenderer;
     Template<Coin> coinPrefab;
@@ -60,6 +64,9 @@ public:
     void OnPlayPressed(bool startWithPowerUp);
     void Pause();
     void Resume();
+
+    /// The script of an onboarding level.
+    Ref<::Onboarding> Onboarding() const { return onboarding; }
 
     // The end (Captures.cpp, Ending.cpp).
 
@@ -109,6 +116,10 @@ private:
     Routine DelayedInit();
     void DressTeams();
 
+    // Lessons.cpp
+    void ConsiderBuildingTutorial(const Building& building);
+    void StartScripts();
+    void EndScripts();
     // Captures.cpp
     void OnBuildingCaptured(Building& building, BuildingTeam oldTeam, Ref<Building> source);
 
@@ -133,6 +144,9 @@ private:
     Ref<GameManager> manager;
     Ref<GameUi> gameUi;
     bool cameraAnimated = false;
+    Ref<::Onboarding> onboarding;
+    /// A popup about a new kind of building, which has to be read before play starts.
+    Action contextualAction;
 
     /// After the last frame.
     std::map<BuildingTeam, int> scoreMapping{

@@ -9,6 +9,7 @@
 void LevelManager::AddBuilding(Building& building) {
     buildings.push_back(building);
     building.OnCaptured.Add(this, &LevelManager::OnBuildingCaptured);
+    ConsiderBuildingTutorial(building);
     gameCamera->FrameBuilding(building);
 }
 

@@ -16,6 +16,7 @@ constexpr int CoinsPerBuilding = 5;
 } // namespace
 
 void LevelManager::OnLevelComplete() {
+    EndScripts();
     // An ad may be about to start, and a fading song would play over it.
     AudioManager::StopSong(!Pelloq::IsInterstitialAvailable());
     if (manager->GameMode() == EGameMode::DAILY_CHALLENGE) return ShowLevelComplete();
@@ -98,6 +99,7 @@ void LevelManager::ShowLevelComplete() {
 
 void LevelManager::OnLevelFailed() {
     if (std::exchange(GameFinished, true)) return;
+    EndScripts();
     if (const auto& lives = RemoteConfigLoader::LifeSystemSettings(); lives.enabled)
         manager->ChangeLivesBalance(TruncateToInt(-double(lives.giveUpCost)));
     AudioManager::StopSong(true);

@@ -1,6 +1,7 @@
 #include "flow/GameManager.h"
 #include "match/LevelManager.h"
 #include "meta/customization/CustomizationManager.h"
+#include "modes/onboarding/Onboarding.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "world/regions/RegionsManager.h"
@@ -42,7 +43,8 @@ void LevelManager::ReportGameFinished(bool success) {
     report[Key::Gameplay::InactivityTime] = _totalInactivityTime;
     report[Key::Gameplay::FreezeRv] = _usedFreeze;
     report[Key::Gameplay::LevelVariation] = _isLevelVariation;
-    report[Key::Tutorial::OnboardingPopup] = "No onboarding";
+    report[Key::Tutorial::OnboardingPopup] =
+        onboarding ? std::to_string(onboarding->OnboardingCount()) : "No onboarding";
     if (RemoteConfigLoader::RemoteSettings().timerEnabled) {
         // The dashboards read "time_up" as "there was time left".
         report[Key::LifeSystem::TimeUp] = _remainingTime > 0;

@@ -8,9 +8,11 @@
 #include "match/input/Cursor.h"
 #include "match/levels/LevelLayout.h"
 #include "meta/customization/CustomizationManager.h"
+#include "modes/onboarding/Onboarding.h"
 #include "services/settings/RemoteConfigLoader.h"
 
 void LevelManager::OnCreate() {
+    onboarding = FindInScene<::Onboarding>();
     if (debugLineRenderer) debugLineRenderer->SetActive(false);
 }
 
@@ -49,12 +51,15 @@ Routine LevelManager::DelayedInit() {
 
 void LevelManager::OnPlayPressed(bool startWithPowerUp) {
     powerUpPlayerBuildings = startWithPowerUp;
+    if (contextualAction) return std::exchange(contextualAction, {})();
+
     startTime = lastCaptureInterstitialTime = DateTime::LocalNow();
     if (startWithPowerUp) StartRoutine(StartWithPowerUp());
 
     DressTeams();
     for (const auto& bot : bots) bot->Init();
     for (const auto& building : buildings) building->Init();
+    StartScripts();
 
     ReportGameStart();
     _startTime = Time::Now();

@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/Playtest.h"
+#include "world/hexmap/HexMapController.h"
+#include "world/hexsphere/Hexsphere.h"
+#include "world/hexsphere/MobileUnit.h"
+#include "world/hexsphere/Tile.h"
+
+namespace {
+std::vector<int> Territory() {
+    std::vector<int> ids;
+    for (const auto& tile : FindInScene<Hexsphere>()->tiles)
+        if (tile->GroupID == HexMapController::PlayerGroup) ids.push_back(tile->getID());
+    return ids;
+}
+} // namespace
+
+TEST(HexMap, GrowsARingALevelTileByTileAndKeepsItAcrossARestart) {
+    Playtest game;
+    game.Remote("MetaMode", 1).StartAtMenu(3);
+    game.Run(1.2s);
+    EXPECT_THAT(Territory().size(), testing::AllOf(testing::Gt(7u), testing::Lt(19u)));
+    EXPECT_EQ(game.ReadJson("world_save.json")["level"], 3);
+    game.Run(3s);
+    const auto grown = Territory();
+    EXPECT_EQ(grown.size(), 1u + 6 + 12 + 18);
+
+    game.Boot();
+    game.Run(2s);
+    EXPECT_EQ(Territory(), grown);
+    EXPECT_EQ(game.ReadJson("world_save.json")["playerTileIds"].size(), 36u);
+}
+
+TEST(HexMap, LosesNoRingWhenThePlayerLeavesWhileItGrows) {
+    for (bool quits : {true, false}) {
+        Playtest game;
+        game.Remote("MetaMode", 1).StartAtMenu(3);
+        if (quits) {
+            game.Quit();
+        } else {
+            game.Press("_OnPlayButtonPressed");
+            ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "JSONLevels"; }, 1s));
+        }
+        EXPECT_EQ(game.ReadJson("world_save.json")["playerTileIds"].size(), 36u) << "quits: " << quits;
+    }
+}
+
+TEST(HexMap, IsStillGrowingAfterManyWinsAndSendsRunnersBetweenItsTowers) {
+    Playtest game;
+    game.Remote("MetaMode", 1).StartAtMenu(30);
+    game.Boot();
+    game.Run(4s);
+    EXPECT_LT(Territory().size(), size_t(FindInScene<Hexsphere>()->TileCount) - 100);
+    const auto runners = FindAllInScene<MobileUnit>();
+    ASSERT_GT(runners.size(), 3u);
+    EXPECT_TRUE(game.RunUntil([&] { return !runners[0]->isLive(); }));
+    EXPECT_FALSE(runners[0]->currentTile->PlacedObjects.empty());
+}
+
+TEST(HexMap, TurnsWithADragButNotWithAPressOnTheMenu) {
+    Playtest game;
+    game.Remote("MetaMode", 1).StartAtMenu(1);
+    const Object& planet = FindInScene<Hexsphere>()->object();
+    const Vec3 facing = planet.InverseTransformPoint({0, 0, -20});
+    game.Drag({270, 110}, {500, 500}, 30);
+    EXPECT_LT(Distance(planet.TransformPoint(facing), {0, 0, -20}), 1e-3f);
+    game.Drag({200, 480}, {400, 480}, 30);
+    EXPECT_GT(planet.TransformPoint(facing).x, 3);
+}
