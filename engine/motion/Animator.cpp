@@ -110,7 +110,7 @@ void Animator::TakeTransition() {
     for (const auto& transition : animation_->transitions) {
         if (transition.from && *transition.from != current_.state) continue;
         if (transition.test == Test::Trigger) {
-            if (std::erase(triggers_, transition.parameter) == 0) continue;
+            if (triggers_.empty() || std::erase(triggers_, transition.parameter) == 0) continue;
         } else {
             // A condition stays true, so it must not restart the state that it leads to.
             if (transition.to == current_.state) continue;

@@ -37,7 +37,8 @@ void Shelve(Pooled& item) {
         store->shelf = Object::Create("Pool").SetActive(false);
         store->bins.clear();
     }
-    item.object().SetActive(false).SetParent(store->shelf, false);
+    // Only a parent could take it down too early, and moving it out of a crowd at the top of the scene is slow.
+    if (item.object().SetActive(false).parent()) item.object().SetParent(store->shelf, false);
     store->bins[item.bin].push_back(item);
 }
 } // namespace

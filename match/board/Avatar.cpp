@@ -43,17 +43,28 @@ void Avatar::Init(BuildingTeam newTeam, BuildingType newType, Building& from, Bu
 void Avatar::MoveToBuilding(Building& building) {
     targetBuilding = building;
     object().LookAt(WithY(building.position(), object().position().y));
+    if (!fromBuilding) return;
+
+    auto& lane = fromBuilding->UnitsBoundFor(building);
+    std::erase_if(lane, [this](const auto& unit) {
+        return !unit || unit == this || !unit->IsRunning(fromBuilding, targetBuilding);
+    });
+    lane.push_back(this);
+}
+
+bool Avatar::IsRunning(const Ref<Building>& from, const Ref<Building>& to) const {
+    return alive && isLive() && fromBuilding == from && targetBuilding == to;
 }
 
 void Avatar::OnUpdate() {
-    if (!alive || landing || !targetBuilding) return;
+    if (!alive || landing || !fromBuilding || !targetBuilding) return;
     Advance();
 
     collisionCheckTimer += Time::Delta();
     if (collisionCheckTimer <= DuelCheckSeconds) return;
     collisionCheckTimer = 0;
     // It may just have died or gone indoors.
-    if (alive && isLive()) LookForDuel();
+    if (alive && isLive() && IsOpponentNear()) LookForDuel();
 }
 
 void Avatar::Advance() {
@@ -73,13 +84,22 @@ void Avatar::Advance() {
 
 void Avatar::Arrive() { targetBuilding->OnAvatarArrived(*this); }
 
+// Looking down one lane spares most of the overlap tests, whose cost grows with the whole crowd around.
+bool Avatar::IsOpponentNear() const {
+    const Vec3 here = object().position();
+    // The unit's own collider stands in for the opponent's.
+    const float reach = DuelRadius + col->bounds().extents().x + 0.01f;
+    return std::ranges::any_of(targetBuilding->UnitsBoundFor(*fromBuilding), [&](const auto& unit) {
+        return unit && unit->team != team && unit->IsRunning(targetBuilding, fromBuilding) &&
+               LengthSquared(unit->object().position() - here) <= reach * reach;
+    });
+}
+
 void Avatar::LookForDuel() {
     for (const auto& collider : Physics::OverlapSphere(object().position(), DuelRadius, castMask)) {
         if (collider == col) continue;
         const auto other = collider->Get<Avatar>();
-        if (other && other->team != team && other->targetBuilding == fromBuilding &&
-            other->fromBuilding == targetBuilding)
-            return Duel(*other);
+        if (other && other->team != team && other->IsRunning(targetBuilding, fromBuilding)) return Duel(*other);
     }
 }
 
@@ -111,7 +131,8 @@ void Avatar::Fly() {
     landing = false;
     flying = true;
     animator->Play("Fly");
-    Tweens::MoveY(object(), FlyingHeight, 0.25f);
+    climb.Kill();
+    climb = Tweens::MoveY(object(), FlyingHeight, 0.25f);
     if (wing) return;
     wing = Pool::Spawn(wingPrefab, backpackParent);
     wing->SetLocalPosition({}).SetLocalRotation({});
@@ -123,13 +144,13 @@ void Avatar::Land(float height, Action callback) {
     landing = true;
     PutWingsAway();
     // On a short hop the climb may not have ended yet.
-    Tweens::Kill(object());
-    Tweens::MoveY(object(), height < now ? std::max(0.f, height - 0.5f) : now, drop / LandingSpeed)
-        .Eased(Ease::InQuad)
-        .OnComplete([this, callback = std::move(callback)] {
-            flying = landing = false;
-            if (callback) callback();
-        });
+    climb.Kill();
+    climb = Tweens::MoveY(object(), height < now ? std::max(0.f, height - 0.5f) : now, drop / LandingSpeed)
+                .Eased(Ease::InQuad)
+                .OnComplete([this, callback = std::move(callback)] {
+                    flying = landing = false;
+                    if (callback) callback();
+                });
 }
 
 void Avatar::Bounce(Building& from, Building& to) {

@@ -93,6 +93,8 @@ public:
 private:
     void Advance();
     void Arrive();
+    bool IsRunning(const Ref<Building>& from, const Ref<Building>& to) const;
+    bool IsOpponentNear() const;
     void LookForDuel();
     void DropSword();
     void DropShield();
@@ -103,6 +105,8 @@ private:
     int bounces = 0;
     bool alive = true, landing = false, flying = false;
     float collisionCheckTimer = 0;
+    /// Takes it up or down; the only tween of a unit that is alive.
+    Tween climb;
     /// What `head`, `sword` and `shield` are, so that a pooled unit only changes what differs.
     AvatarCustomizaion worn;
 };

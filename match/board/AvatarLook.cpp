@@ -43,7 +43,7 @@ void Avatar::PutWingsAway() {
 }
 
 void Avatar::PlayDeath() {
-    Tweens::Kill(object());
+    climb.Kill();
     DropShield();
     DropSword();
     if (flying) Land(0);

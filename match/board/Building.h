@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/Core.h"
 #include "engine/motion/Tween.h"
 #include "match/board/BuildingTeam.h"
@@ -121,6 +123,8 @@ public:
     Building& GetNextConnectedBuilding() const;
     void SpawnAvatar();
     void OnAvatarArrived(Avatar& unit);
+    /// The units that have set out from here for that building. They keep the list, and some may have left it since.
+    std::vector<Ref<Avatar>>& UnitsBoundFor(Building& target) { return lanes[target]; }
 
     // What the player sees.
 
@@ -181,6 +185,7 @@ private:
     std::vector<Ref<Building>> connectedBuildings;
     std::vector<Ref<BuildingConnectionLine>> connectionLines;
     std::optional<std::vector<Ref<Building>>> buildingsInRange;
+    std::unordered_map<Ref<Building>, std::vector<Ref<Avatar>>> lanes;
 
     /// Set from the first reaction on, also once that has ended.
     std::optional<Tween> _emojiReactionTweener;

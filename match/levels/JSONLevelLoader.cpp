@@ -7,6 +7,18 @@
 #include "match/bots/BotConfig.h"
 #include "match/levels/LevelSets.h"
 
+namespace {
+/// Null for a team that cannot have a bot.
+const char* BotName(BuildingTeam team) {
+    switch (team) {
+    case BuildingTeam::RED: return "RED_BOT";
+    case BuildingTeam::GREEN: return "GREEN_BOT";
+    case BuildingTeam::YELLOW: return "YELLOW_BOT";
+    default: return nullptr;
+    }
+}
+} // namespace
+
 void JSONLevelLoader::GenerateLevel() {
     // Without the hub the referee is already on its way to the first scene.
     const auto hub = GameManager::Instance();
@@ -58,10 +70,10 @@ Routine JSONLevelLoader::CreateBots(std::vector<SerializableEditorBot> records) 
     co_await NextFrame();
     for (size_t i = 0; i < records.size(); ++i) {
         const SerializableEditorBot& record = records[i];
-        if (!IsEnemyTeam(record.team) || EnumName(record.team).empty())
-            Reject("bots", i, fmt::format("team {} is out of range", int(record.team)));
+        const char* name = BotName(record.team);
+        if (!name) Reject("bots", i, fmt::format("team {} is out of range", int(record.team)));
 
-        const auto bot = Object::Create(fmt::format("{}_BOT", EnumName(record.team))).Add<Bot>();
+        const auto bot = Object::Create(name).Add<Bot>();
         if (const BotActionConfig* config = BotManager::Instance()->GetSetuppedActionConfig())
             bot->InitActionConfig(*config, true);
         else

@@ -33,6 +33,8 @@ void LevelManager::OnLevelComplete() {
 
 Routine LevelManager::CollectCrowns() {
     gameUi->hudUi()->ShowLevelComplete(true);
+    // The surface that feeds the cursor would swallow the taps.
+    gameUi->ToggleInputBlocker(false);
     for (const auto& building : buildings) {
         building->object().GetOrAdd<EventDispatcher>()->onMouseDown.Add(this, &LevelManager::OnBuildingClicked);
         if (!building->HasCrownToCollect()) continue;
@@ -44,6 +46,7 @@ Routine LevelManager::CollectCrowns() {
     float timeLeft = CrownCollectionSeconds;
     const auto crowned = [](const auto& building) { return building->HasCrownToCollect(); };
     while (std::ranges::any_of(buildings, crowned) && (timeLeft -= Time::Delta()) >= 0) co_await NextFrame();
+    gameUi->ToggleInputBlocker(true);
     ShowLevelComplete();
 }
 

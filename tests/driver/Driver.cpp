@@ -95,8 +95,7 @@ Json Driver::Pointer(const Json& command) {
     const auto phase = Required<std::string>(command, "phase");
     if (phase != "down" && phase != "move" && phase != "up")
         throw JsonError("expected down, move or up").Under("phase");
-    const Vec2 last = FlipY(Input::PointerPosition());
-    const Vec2 position(Optional(command, "x", last.x), Optional(command, "y", last.y));
+    const Vec2 position = pointer_ = {Optional(command, "x", pointer_.x), Optional(command, "y", pointer_.y)};
     return Queue(PointerEvent{phase == "down" ? Down
                               : phase == "up" ? Up
                                               : Move,

@@ -33,6 +33,8 @@ private:
     SdkEvents events_;
     Playtest game_;
     std::optional<Autoplayer> autoplayer_;
+    /// Where the last pointer command left it, which may still be queued.
+    Vec2 pointer_;
 };
 
 /// The driver counts from the top of the picture, the engine from the bottom.
