@@ -22,7 +22,7 @@ std::string FullPath(std::string_view path) { return fmt::format("{}/{}", Root()
 } // namespace
 
 ContentError::ContentError(std::string_view file, std::string_view problem)
-    : std::runtime_error(fmt::format("content/{}: {}", file, problem)) {}
+    : std::runtime_error(fmt::format("{}{}: {}", file.starts_with('/') ? "" : "content/", file, problem)) {}
 
 void Content::SetFolder(std::string folder) { Root() = std::move(folder); }
 const std::string& Content::Folder() { return Root(); }
