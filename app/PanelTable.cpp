@@ -1,9 +1,11 @@
 #include "app/SceneList.h"
+#include "economy/templates/CoinCounter.h"
 #include "flow/hud/ConfirmQuitController.h"
 #include "flow/hud/HudUi.h"
 #include "flow/menu/MainMenuUi.h"
 #include "flow/templates/FlowTemplates.h"
 #include "foundation/screens/UiScreenDatas.h"
+#include "match/templates/PowerUpTemplates.h"
 #include "modes/onboarding/TutorialUi.h"
 #include "modes/onboarding/templates/TutorialTemplates.h"
 #include "services/settings/RemoteConfigLoader.h"
@@ -19,5 +21,8 @@ UiScreenDatas PanelTable() {
     table.Add(BuildHud);
     table.Add(BuildConfirmQuit);
     table.Add(BuildTutorialPopup);
+    table.Add(BuildCoinCounter);
+    table.Add(BuildPowerShop);
+    table.Add(BuildPowerUpTutorial);
     return table;
 }

@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 
+#include "economy/CoinContainerUi.h"
 #include "economy/piggybank/PiggyBankRegistry.h"
 #include "flow/GameUi.h"
 #include "flow/menu/MainMenuUi.h"
@@ -80,6 +81,8 @@ void GameManager::OnSaveLoaded(bool existingSave) {
     LevelProgress = _playerRegistry->CurrentLevel();
 
     GameUi::Show({gameUi->hudUi()}, false);
+    _playerRegistry->OnChanged.Add(this, &GameManager::RefreshCoinUI);
+    RefreshCoinUI();
 
     StartLevel();
     if (!RemoteConfigLoader::RemoteSettings().StoryMode) gameUi->mainMenuUi()->Construct();
@@ -116,6 +119,8 @@ void GameManager::ChangeCoinBalance(int amount) { Ref(PlayerRegistry())->AddCoin
 void GameManager::ChangeCrownsBalance(int amount) { Ref(PlayerRegistry())->AddCrowns(amount); }
 
 void GameManager::ChangeLivesBalance(int amount) { Ref(PlayerRegistry())->AddLives(amount); }
+
+void GameManager::RefreshCoinUI() { gameUi->coinContainerUi()->SetAmount(Coins()); }
 
 bool GameManager::OnboardingEnded() const { return Ref(PlayerRegistry())->OnboardingEnded(); }
 

@@ -1,5 +1,6 @@
 // The hub's way from the menu into a match, and back.
 
+#include "economy/CoinContainerUi.h"
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
 #include "flow/player/PlayerRegistry.h"
@@ -32,8 +33,7 @@ void GameManager::OnStartButtonPressed() {
     const LifeSystemSettings& lives = RemoteConfigLoader::LifeSystemSettings();
     if (lives.enabled && !CanAffordWithLives(lives.giveUpCost))
         return GameUi::Show({gameUi->LifeRefillController()}, true);
-    if (Settings().puShopFeedback && LevelProgress > 0 && gameUi->powerShopUi())
-        return GameUi::Show({gameUi->powerShopUi()}, true);
+    if (Settings().puShopFeedback && LevelProgress > 0) return GameUi::Show({gameUi->powerShopUi()}, true);
 
     AudioManager::PlayButtonClick();
     LoadEnvironmentAndLevel();
@@ -223,5 +223,6 @@ void GameManager::ShowMainMenuUI(bool show, bool fade, float duration) {
         GameUi::Show({gameUi->lifeContainerUi()}, show, fade, duration);
     if (Pelloq::GetPlayerCohort() == "crown_collection") {
         GameUi::Show({gameUi->crownContainerUi()}, show, fade, duration);
+        gameUi->crownContainerUi()->SetAmount(Crowns());
     }
 }

@@ -118,6 +118,8 @@ private:
 
     // Lessons.cpp
     void ConsiderBuildingTutorial(const Building& building);
+    /// While a power-up is being taught, nothing grows and no bot moves.
+    void HoldBoard(bool held);
     void StartScripts();
     void EndScripts();
     // Captures.cpp

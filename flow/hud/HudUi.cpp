@@ -8,6 +8,8 @@
 #include "foundation/localisation/LocManager.h"
 #include "foundation/utilities/TimeUtils.h"
 #include "match/LevelManager.h"
+#include "match/powerups/PowerBar.h"
+#include "match/powerups/PowerUpManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
@@ -38,6 +40,10 @@ void HudUi::Init(int level) {
 }
 
 void HudUi::OnOpen() {
+    RemoteConfigLoader::RemoteSettings().puShopFeedback ? powerUpBar->Init() : powerUpBar->Hide();
+    // A row of padlocks would only distract from the first levels.
+    powerUpBar->SetActive(powerUpBar->SetupContainer());
+    powerUpBar->AdaptWithBanner();
     centeredLevelComplete->SetActive(false);
     ShowFreezeButton(false);
     movieCountDown->text.clear();
@@ -151,6 +157,7 @@ void HudUi::_OnBackButtonPressed() {
 void HudUi::ConfirmQuit() {
     if (!MatchIsUndecided()) return;
     AudioManager::StopSong();
+    PowerUpManager::Instance()->OnRestart();
 
     const Ref<LevelManager> referee = LevelManager::Instance();
     if (!InMode(EGameMode::DAILY_CHALLENGE)) return referee->OnLevelFailed();

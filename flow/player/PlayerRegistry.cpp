@@ -1,4 +1,5 @@
 #include "flow/player/PlayerRegistry.h"
+#include "match/powerups/PowerUpData.h"
 
 void PlayerRegistry::AddLives(int amount) {
     Set(record().lives, SaturatingAdd(Lives(), amount));
@@ -32,4 +33,11 @@ void PlayerRegistry::SetTutorialAsSeen(TutorialStep step) {
     if (HasSeenTutorial(step)) return;
     record()._tutorials.emplace_back(EnumName(step));
     OnChanged();
+}
+
+void PlayerRegistry::AddPowerUp(const std::string& powerId, int quantity) {
+    const PowerUpSave_0_1* entry = FindPowerUp(powerId);
+    const PowerUpData* power = PowerUpData::Find(powerId);
+    const int stock = entry ? GetPowerUpQuantity(powerId) : power ? power->currentShopDatas.quantityAtStart : 0;
+    SetPowerUpQuantity(powerId, SaturatingAdd(stock, quantity));
 }

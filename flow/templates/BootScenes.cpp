@@ -6,6 +6,7 @@
 #include "foundation/audio/templates/AudioTemplates.h"
 #include "foundation/kit/Kit.h"
 #include "match/levels/LevelSets.h"
+#include "match/powerups/PowerUpManager.h"
 #include "meta/customization/CustomizationManager.h"
 #include "services/Deployment.h"
 #include "services/persistence/SaveManager.h"
@@ -103,6 +104,7 @@ void BuildMainScene(UiScreenDatas panels) {
     hub->_levelCohortCategory = &LevelCohortCategory::Shipped();
     hub->levelTimeProgressionData = &LevelTimeProgressionData::Shipped();
     hub->piggyBankData = &Asset<ZrkPiggyBank::PiggyBankData>("tables/PiggyBankData");
+    managers.Child("PowerUpManager").Add<PowerUpManager>();
     BuildAudioManager(managers.Child("AudioManager"));
     hub->customizationManager = managers.Child("CustomizationManager").Add<CustomizationManager>();
     BuildRegionsManager(managers.Child("RegionsManager"));

@@ -3,6 +3,8 @@
 #include "flow/templates/FlowTemplates.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/localisation/LocManager.h"
+#include "match/powerups/PowerBar.h"
+#include "match/templates/PowerUpTemplates.h"
 
 namespace {
 
@@ -55,6 +57,7 @@ Ref<HudUi> BuildHud(Object& root) {
     hud->timeContainer = timer;
 
     AddFreezeOffer(area, hud);
+    hud->powerUpBar = AddPowerBar(area);
 
     const auto instruction =
         kit::Line(kit::Card(area).Width(900), 24, 40).Pin(Anchor::Top, 0, -140).Blocking(false).PopIn().Hidden();

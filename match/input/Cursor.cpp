@@ -8,6 +8,7 @@
 #include "match/LevelManager.h"
 #include "match/board/Building.h"
 #include "match/board/Layers.h"
+#include "match/powerups/PowerUpManager.h"
 
 namespace {
 /// A finger this near a building's foot is taken to mean the building.
@@ -16,7 +17,11 @@ constexpr float SnapRadius = 1;
 void MoveOver(Object& marker, Vec3 point) { marker.SetPosition(WithY(point, marker.position().y)); }
 } // namespace
 
-void Cursor::OnCreate() { ShowMarkers(false); }
+void Cursor::OnCreate() {
+    ShowMarkers(false);
+    PowerUpManager::EventOnTutorialShowed->Add(this, [this] { canInput = false; });
+    PowerUpManager::EventOnTutorialComplete->Add(this, [this] { canInput = true; });
+}
 
 void Cursor::OnStart() { canColor = fromToLine->material().color(); }
 

@@ -1,6 +1,8 @@
 #include "flow/GameUi.h"
 #include "match/LevelManager.h"
 #include "match/board/Building.h"
+#include "match/bots/Bot.h"
+#include "match/powerups/PowerUpManager.h"
 #include "modes/onboarding/Onboarding.h"
 #include "modes/onboarding/Tutorial.h"
 #include "modes/onboarding/TutorialManager.h"
@@ -25,7 +27,14 @@ void LevelManager::ConsiderBuildingTutorial(const Building& building) {
     }
 }
 
+void LevelManager::HoldBoard(bool held) {
+    if (GameFinished) return;
+    for (const auto& bot : bots) held ? bot->Stop() : bot->Init();
+    SetAllBuildingsCanUpdate(!held);
+}
+
 void LevelManager::StartScripts() {
+    PowerUpManager::Instance()->OnLevelStarted();
     if (onboarding)
         onboarding->StartOnboarding();
     else if (tutorial)
@@ -33,6 +42,7 @@ void LevelManager::StartScripts() {
 }
 
 void LevelManager::EndScripts() {
+    PowerUpManager::Instance()->OnRestart();
     if (tutorial) tutorial->EndTutorial();
     if (onboarding) onboarding->StopOnboarding();
 }

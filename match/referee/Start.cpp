@@ -7,11 +7,14 @@
 #include "match/board/Building.h"
 #include "match/input/Cursor.h"
 #include "match/levels/LevelLayout.h"
+#include "match/powerups/PowerUpManager.h"
 #include "meta/customization/CustomizationManager.h"
 #include "modes/onboarding/Onboarding.h"
 #include "services/settings/RemoteConfigLoader.h"
 
 void LevelManager::OnCreate() {
+    PowerUpManager::EventOnTutorialShowed->Add(this, [this] { HoldBoard(true); });
+    PowerUpManager::EventOnTutorialComplete->Add(this, [this] { HoldBoard(false); });
     onboarding = FindInScene<::Onboarding>();
     if (debugLineRenderer) debugLineRenderer->SetActive(false);
 }

@@ -1,8 +1,8 @@
 #include "meta/customization/CustomizationManager.h"
 
 #include "economy/CurrencyType.h"
+#include "economy/MonetManager.h"
 #include "meta/customization/templates/SkinTemplates.h"
-#include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteRecords.h"
 
 namespace {
@@ -30,7 +30,7 @@ void CustomizationManager::Init() {
     if (*instance) return;
     *instance = this;
 
-    const auto prices = Pelloq::GetItemOrDefault<SkinPricesDatas>();
+    const SkinPricesDatas& prices = MonetManager::Instance().SkinsPrices();
     Reprice(HeadsData, prices.pricesHeads);
     Reprice(SwordsData, prices.pricesWeapons);
     Reprice(ShiledsData, prices.pricesShields);

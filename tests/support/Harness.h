@@ -81,6 +81,7 @@ public:
     /// Taps the control of that name, first waiting a moment for it to come within reach and to rest. Throws, listing
     /// those in reach, if it does not.
     void Press(std::string_view name);
+    void DragControl(std::string_view name, Vec2 to);
     /// Whether a press would now reach an interactable control of that name.
     bool CanPress(std::string_view name) const;
     /// Whether a label on screen holds that text.

@@ -59,6 +59,12 @@ void Harness::Press(std::string_view name) {
     Tap(center);
 }
 
+void Harness::DragControl(std::string_view name, Vec2 to) {
+    const auto control = FindControl(name);
+    if (!control) throw std::runtime_error(fmt::format("no control named {} is within reach", name));
+    Drag(control->area.center(), to);
+}
+
 bool Harness::CanPress(std::string_view name) const {
     const auto control = FindControl(name);
     return control && control->enabled;

@@ -24,7 +24,7 @@ public:
         RandomGenerator random(7);
         for (int i = 0; i < 900; ++i) {
             const Vec3 place{random.Range(-150.f, 150.f), random.Range(-150.f, 150.f), 60};
-            const bool bright = i % 9 == 0;
+            const bool bright = i < 100;
             const float twinkle = 0.7f + 0.3f * float(std::sin(Time::UnscaledNow() * random.Range(1.f, 3.f) + i));
             const float size = random.Range(0.5f, 1.f) * (bright ? 2.2f * twinkle : 0.55f);
             const Color color = Lerp(Color::Hex(0xBFD8FF), Color::Hex(0xFFE9B8), random.Value());

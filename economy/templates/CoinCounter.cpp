@@ -1,0 +1,31 @@
+#include "economy/templates/CoinCounter.h"
+
+#include "foundation/kit/Kit.h"
+
+namespace {
+Template<> Flying(std::string name, Sprite icon) {
+    return {std::move(name), [icon](Object& root) { kit::Icon(kit::Node(root).Size(0), icon, 96); }};
+}
+} // namespace
+
+Ref<CoinContainerUi> BuildCoinCounter(Object& root) {
+    const auto counter = AddScreen<CoinContainerUi>(root);
+    const auto pill =
+        kit::Pill(kit::SafeArea(root), "icons/coin", "0").Size(290, 84).CenterOn(Anchor::TopRight, -185, -90);
+    counter->coinText = pill["label"].Stretch(62, 4, 66, 4);
+    counter->toCoinAnchor = pill["icon"];
+    counter->coinPrefab = Flying("FlyingCoin", "icons/coin");
+    const auto plus = kit::Icon(pill, "kit/round_green", 76).CenterOn(Anchor::Right, -30, 0);
+    kit::Icon(plus, "icons/plus", 46).At(0, 3);
+    counter->currentButton = pill.Name("currentButton").Clickable();
+
+    // The shop sells no crowns.
+    counter->dressForCrowns = [=] {
+        pill.At(-185, -195).Blocking(false)["icon"].Get<Image>().sprite = "icons/crown";
+        pill["label"].Stretch(62, 4, 20, 4);
+        plus.Hidden();
+        counter->coinPrefab = Flying("FlyingCrown", "icons/crown");
+        DestroyComponent(*std::exchange(counter->currentButton, {}));
+    };
+    return counter;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "economy/CoinContainerUi.h"
+
+Ref<CoinContainerUi> BuildCoinCounter(Object& root);
