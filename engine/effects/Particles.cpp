@@ -71,7 +71,7 @@ void Particles::SetEffect(const ParticleEffect& effect) {
 }
 
 void Particles::Play() {
-    if (!effect_ || !isLive() || (effect_->loop && emitting_)) return;
+    if (!effect_ || !enabled() || !object().activeInHierarchy() || (effect_->loop && emitting_)) return;
     emitting_ = played_ = true;
     time_ = 0;
 }

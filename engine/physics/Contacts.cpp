@@ -115,10 +115,14 @@ void Physics::Step(float seconds) {
         if (pair.trigger && !std::ranges::binary_search(now, pair.orders, {}, &Pair::orders))
             TellTrigger(pair, &Component::OnTriggerExit);
 
-    for (const Pair& pair : now) {
-        // An earlier handler may have switched one off: a coin that two units reach at once is collected once.
-        if (!IsLive(pair.first) || !IsLive(pair.second)) continue;
+    for (Pair& pair : now) {
         const bool begins = !std::ranges::binary_search(before, pair.orders, {}, &Pair::orders);
+        // An earlier handler may have switched one off: a coin that two units reach at once is collected once.
+        if (!IsLive(pair.first) || !IsLive(pair.second)) {
+            // A contact that was never announced gets no exit either.
+            if (begins) pair.first = nullptr;
+            continue;
+        }
         if (pair.trigger) {
             TellTrigger(pair, begins ? &Component::OnTriggerEnter : &Component::OnTriggerStay);
         } else {
