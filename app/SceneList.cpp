@@ -4,6 +4,7 @@
 #include "foundation/screens/UiScreenDatas.h"
 #include "match/templates/LevelScene.h"
 #include "modes/onboarding/templates/TutorialTemplates.h"
+#include "town/templates/TownTemplates.h"
 #include "world/templates/Planet.h"
 
 std::vector<Scene> SceneList([[maybe_unused]] Edition edition) {
@@ -12,6 +13,7 @@ std::vector<Scene> SceneList([[maybe_unused]] Edition edition) {
     scenes.push_back({"Main", [] { BuildMainScene(PanelTable()); }});
     scenes.push_back({"Scene", BuildPlainMenuScene});
     scenes.push_back({"JSONLevels", BuildJSONLevelsScene});
+    scenes.push_back({"TownScene", BuildTownScene});
     scenes.push_back({"HexMapScene", BuildHexMapScene});
     std::ranges::move(LessonScenes(), std::back_inserter(scenes));
     return scenes;

@@ -30,6 +30,8 @@ public:
         if (tag.starts_with("size=")) return PushSize(tag.substr(5));
         if (tag.starts_with("color=#")) return PushColor(tag.substr(7));
         if (tag.starts_with("sprite=")) return AddSprite(tag.substr(7));
+        if (const size_t name = tag.find(" name="); tag.starts_with("sprite ") && name != tag.npos)
+            return AddSprite("icons/" + std::string(tag.substr(name + 6)));
         if (tag == "/size") return Pop(scales_);
         if (tag == "/color") return Pop(colors_);
         if (tag == "br") Add(U'\n');

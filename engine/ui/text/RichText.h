@@ -20,6 +20,7 @@ std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
 /// Reads `<size=60%>`, `<size=40>` (against `baseSize`), `<color=#rrggbb>`, their closing tags, `<sprite=0>` (an
-/// index into content/sprites/inline.json), `<sprite=icons/heart>` and `<br>`. Anything else is shown as written.
+/// index into content/sprites/inline.json), `<sprite=icons/heart>` or `<sprite name=heart>`, and `<br>`. Anything else
+/// is shown as written.
 std::vector<StyledCharacter> ParseRichText(std::string_view text, float baseSize);
 std::vector<StyledCharacter> ParsePlainText(std::string_view text);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/screens/UIViewController.h"
+
+class TownBuilderController;
+class TownInitializer;
+class TownManager;
+
+/// Shows the notices that the player's progress calls for, one after another, once the town is up and no building waits
+/// to be placed. A notice that the scene lacks is passed over.
+class MainContext : public Component {
+public:
+    Ref<TownBuilderController> townBuilderController;
+    Ref<TownInitializer> townInitializer;
+    Ref<TownManager> townManager;
+    Ref<UIViewController> collectionUnlockedController, piggyBankPurchaseController, piggyBankUnlockController;
+
+    Ref<UIViewController> PiggyBankPurchaseController() const { return piggyBankPurchaseController; }
+
+    void OnCreate() override;
+
+private:
+    Routine WaitForTownInitialized();
+    void OnBuildModeExit() { StartSequence(); }
+    void StartSequence();
+    bool CheckCollectionUnlocked() const;
+    bool CheckPiggyBankUnlocked() const;
+
+    UIViewSequence _sequence;
+};

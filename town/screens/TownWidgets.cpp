@@ -1,0 +1,88 @@
+#include "town/screens/TownWidgets.h"
+
+#include "engine/motion/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
+#include "foundation/localisation/LocalizerText.h"
+#include "town/TownProgressInfo.h"
+#include "town/data/BuildingData.h"
+#include "town/model/Building.h"
+
+void VillagerPip::SetActive(bool isActive) {
+    const bool gained = isActive && !activeImage->enabled();
+    activeImage->SetEnabled(isActive);
+    if (!gained) return;
+
+    Object& pip = activeImage->object();
+    Tweens::Kill(pip);
+    Tweens::Kill(activeImage);
+    pip.SetLocalScale(activatedScale);
+    activeImage->color = activatedColor;
+    Tweens::Scale(pip, 1, duration).Delay(delay);
+    Tweens::Tint(activeImage, activeColor, duration).Delay(delay);
+}
+
+void TownXpController::SetXp(int xp) {
+    for (size_t i = 0; i < pips.size(); ++i) pips[i]->SetActive(int(i) < xp);
+}
+
+void TownInfoController::OnCreate() {
+    button->OnClick.Add(this, [this] { OnClick(); });
+}
+
+void TownInfoController::Refresh(const TownProgressInfo& info) {
+    populationText->text = std::to_string(info.TotalPopulation);
+    townName->SetLocId(info.TownNameLocId);
+    if (!info.IsMaxLevel) return SetCurrentLevelProgress(info);
+    maxLevelText->SetActive(true);
+    xpController->SetActive(false);
+}
+
+void TownInfoController::SetCurrentLevelProgress(const TownProgressInfo& info) { xpController->SetXp(info.CurrentXp); }
+
+void TownInfoController::LevelUp() {
+    animation->Play("LevelUp");
+    Tweens::Kill(levelUpOverlay);
+    levelUpOverlay->color = Color::White;
+    levelUpOverlay->SetActive(true);
+    Tweens::Fade(levelUpOverlay, 0, overlayFadeDuration).Delay(0.375f).OnComplete([overlay = levelUpOverlay] {
+        overlay->SetActive(false);
+    });
+}
+
+void TownCenterUiController::SetHousingNeeds(int count) {
+    housingNeedsContainer->SetActive(count > 0);
+    housingNeedsLocalizer->replaces = {std::to_string(count)};
+    housingNeedsLocalizer->Apply();
+}
+
+void TownCenterUiController::OnLateUpdate() {
+    housingNeedsContainer->SetAnchor(Vec2(worldCamera->WorldToViewportPoint(object().position() + labelOffset)));
+}
+
+void SelectedBuildingController::Construct(Camera& worldCamera) {
+    _worldCamera = worldCamera;
+    SetActive(false);
+    moveButton->OnClick.Add(this, [this] {
+        ShowMovement(true);
+        onMoveButtonClicked(_building);
+    });
+}
+
+void SelectedBuildingController::SelectBuilding(Ref<ZrkTown::Building> building, bool forceMoveMode) {
+    _building = building;
+    SetActive(bool(building));
+    if (!building) return;
+    ShowMovement(forceMoveMode);
+    moveButton->SetActive(building->Data().moveable);
+    buildingNameLocalizer->SetLocId(building->Data().title);
+}
+
+void SelectedBuildingController::ShowMovement(bool moving) {
+    detailsView->SetActive(!moving);
+    movementActiveView->SetActive(moving);
+}
+
+void SelectedBuildingController::OnLateUpdate() {
+    if (_building) rectTransform->SetAnchor(Vec2(_worldCamera->WorldToViewportPoint(_building->WorldVisualCenter())));
+}

@@ -1,0 +1,45 @@
+#include "town/view/TownRenderManager.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "flow/GameManager.h"
+#include "flow/GameUi.h"
+
+Vec2i TownRenderManager::WantedSize() const { return glm::max(Vec2i(Vec2(Screen::Size()) * _rtScale), 1); }
+
+void TownRenderManager::CreateRT() {
+    if (_rt) _rt->Release();
+    _rt = ::RenderTexture::Create(WantedSize().x, WantedSize().y);
+    townMainCamera->targetTexture = _rt;
+    rtOverlayImage->texture = _rt;
+}
+
+void TownRenderManager::OnLateUpdate() {
+    if (WantedSize() != Vec2i(_rt->width(), _rt->height())) CreateRT();
+}
+
+void TownRenderManager::OnDestroy() { _rt->Release(); }
+
+void TownRenderManager::EnableTownRender(bool enable) {
+    townMainCamera->SetEnabled(enable);
+    Ref<Object> top = townMainCamera->object();
+    while (top->parent()) top = top->parent();
+    top->SetActive(enable);
+}
+
+void SkinShopStage::OnStart() {
+    const Ref<GameManager> hub = GameManager::Instance();
+    if (!hub) return;
+    if (const Ref<BaseScreenUi> skinShop = hub->gameUi->customizationUi()) {
+        skinShop->OnOpenHandle.Add(this, [this] { ShowStage(true); });
+        skinShop->OnCloseHandle.Add(this, [this] { ShowStage(false); });
+    }
+}
+
+void SkinShopStage::ShowStage(bool show) {
+    stageCamera->SetEnabled(show);
+    town->EnableTownRender(!show);
+    town->rtOverlayImage->SetEnabled(!show);
+    townInterface->SetActive(!show);
+}

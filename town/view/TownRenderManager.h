@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Core.h"
+
+class Camera;
+class RawImage;
+class RenderTexture;
+
+/// Draws the town into a texture of its own, which lies under the interface.
+class TownRenderManager : public Component {
+public:
+    Ref<Camera> townMainCamera;
+    Ref<RawImage> rtOverlayImage;
+    /// Below 1, the town costs less to draw and the interface stays sharp.
+    float _rtScale = 1;
+
+    void EnableTownRender(bool enable);
+    const std::shared_ptr<::RenderTexture>& RenderTexture() const { return _rt; }
+
+    void OnCreate() override { CreateRT(); }
+    void OnLateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    Vec2i WantedSize() const;
+    void CreateRT();
+
+    std::shared_ptr<::RenderTexture> _rt;
+};
+
+/// Swaps the town for the islet on which the player's unit stands, for as long as the skin shop is open.
+class SkinShopStage : public Component {
+public:
+    Ref<Camera> stageCamera;
+    Ref<TownRenderManager> town;
+    /// The town's own interface.
+    Ref<Object> townInterface;
+
+    void OnStart() override;
+
+private:
+    void ShowStage(bool show);
+};
