@@ -1,9 +1,11 @@
 #include "app/SceneList.h"
 #include "economy/templates/CoinCounter.h"
+#include "economy/templates/LifeTemplates.h"
 #include "flow/hud/ConfirmQuitController.h"
 #include "flow/hud/HudUi.h"
 #include "flow/menu/MainMenuUi.h"
 #include "flow/templates/FlowTemplates.h"
+#include "flow/templates/ResultTemplates.h"
 #include "foundation/screens/UiScreenDatas.h"
 #include "match/templates/PowerUpTemplates.h"
 #include "modes/onboarding/TutorialUi.h"
@@ -24,5 +26,13 @@ UiScreenDatas PanelTable() {
     table.Add(BuildCoinCounter);
     table.Add(BuildPowerShop);
     table.Add(BuildPowerUpTutorial);
+    table.Add(BuildCampaignLevelComplete);
+    table.Add(BuildLeaderBoardLevelComplete);
+    table.Add(BuildPiggyBankLevelComplete);
+    table.Add(BuildGameOver);
+    table.Add(BuildExtraTime);
+    table.Add(BuildLeaderboardScreen);
+    table.Add(BuildLifeCounter);
+    table.Add(BuildLifeRefill);
     return table;
 }

@@ -3,6 +3,8 @@
 #include "flow/GameManager.h"
 
 #include "economy/CoinContainerUi.h"
+#include "economy/lives/LifeScreens.h"
+#include "economy/lives/RefillManager.h"
 #include "economy/piggybank/PiggyBankRegistry.h"
 #include "flow/GameUi.h"
 #include "flow/menu/MainMenuUi.h"
@@ -76,6 +78,14 @@ void GameManager::OnSaveLoaded(bool existingSave) {
 
     _playerRegistry = std::make_shared<::PlayerRegistry>(_playerProfile);
     _saveManager->Register(*_playerRegistry);
+    _refillRegistry = std::make_shared<::RefillRegistry>(_playerProfile);
+    _saveManager->Register(*_refillRegistry);
+
+    const LifeSystemSettings& lives = RemoteConfigLoader::LifeSystemSettings();
+    refillManager->Construct(*_playerRegistry, *_refillRegistry);
+    refillManager->Register(
+        {::PlayerRegistry::LifeCurrencyId, lives.maxLives, float(lives.freeLivesInterval), lives.freeLivesCount});
+    refillManager->Initialize();
 
     HighestLevelProgress = _playerRegistry->HighestLevelProgress();
     LevelProgress = _playerRegistry->CurrentLevel();
@@ -83,6 +93,7 @@ void GameManager::OnSaveLoaded(bool existingSave) {
     GameUi::Show({gameUi->hudUi()}, false);
     _playerRegistry->OnChanged.Add(this, &GameManager::RefreshCoinUI);
     RefreshCoinUI();
+    gameUi->lifeContainerUi()->SetAmount(Lives());
 
     StartLevel();
     if (!RemoteConfigLoader::RemoteSettings().StoryMode) gameUi->mainMenuUi()->Construct();

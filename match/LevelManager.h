@@ -14,6 +14,7 @@ class Cursor;
 class GameCamera;
 class GameManager;
 class GameUi;
+class LevelCompleteUi;
 class LineRenderer;
 class Onboarding;
 class Tutorial;
@@ -127,10 +128,14 @@ private:
 
     // Timer.cpp
     void InitTimer();
+    void OfferExtraTime();
+    void ShowExtraTimeOffer(bool open);
 
     // Ending.cpp
     Routine CollectCrowns();
     Routine ProlongedWin();
+    LevelCompleteUi& CampaignResultScreen() const;
+    void OnCampaignSequenceComplete();
 
     // Offers.cpp
     Routine StartWithPowerUp();

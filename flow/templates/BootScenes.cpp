@@ -1,3 +1,4 @@
+#include "economy/lives/RefillManager.h"
 #include "economy/piggybank/PiggyBankRegistry.h"
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
@@ -105,6 +106,7 @@ void BuildMainScene(UiScreenDatas panels) {
     hub->levelTimeProgressionData = &LevelTimeProgressionData::Shipped();
     hub->piggyBankData = &Asset<ZrkPiggyBank::PiggyBankData>("tables/PiggyBankData");
     managers.Child("PowerUpManager").Add<PowerUpManager>();
+    hub->refillManager = managers.Child("RefillManager").Add<RefillManager>();
     BuildAudioManager(managers.Child("AudioManager"));
     hub->customizationManager = managers.Child("CustomizationManager").Add<CustomizationManager>();
     BuildRegionsManager(managers.Child("RegionsManager"));

@@ -4,13 +4,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
 #include "flow/GameManager.h"
+#include "flow/player/PlayerEvents.h"
 #include "match/LevelManager.h"
 #include "match/board/Building.h"
 #include "match/board/GameCamera.h"
 #include "match/powerups/PowerUpData.h"
 #include "match/powerups/PowerUpManager.h"
-#include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/Constants.h"
 #include "services/publisher/Pelloq.h"
 
 bool PowerDragHandler::CanUse() const {
@@ -61,14 +60,10 @@ Ref<Building> PowerDragHandler::TargetAt(Vec2 screen) const {
 
 void PowerDragHandler::DropOn(Building& building) {
     using namespace Constants::Analytics;
-    using Jyx::Analytics::AnalyticsManager;
     Haptics::Play(HapticPulse::MediumImpact);
     _Datas->PlayPower(building);
-    AnalyticsManager::SendEvent({PowerUps::PowerUsed,
-                                 {{LevelNumber, GameManager::Instance()->LevelProgress},
-                                  {GameCount, AnalyticsManager::s_GameCount()},
-                                  {PowerUps::PowerType, _Datas->powerId},
-                                  {PowerUps::PowerBalance, _Datas->Quantity()}}});
+    PlayerEvents::Send(PowerUps::PowerUsed,
+                       {{PowerUps::PowerType, _Datas->powerId}, {PowerUps::PowerBalance, _Datas->Quantity()}});
     Use();
 }
 

@@ -2,13 +2,12 @@
 
 #include "engine/ui/Ui.h"
 #include "flow/GameManager.h"
+#include "flow/player/PlayerEvents.h"
 #include "flow/player/PlayerRegistry.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/localisation/LocManager.h"
 #include "match/powerups/PowerBar.h"
 #include "match/powerups/PowerUpData.h"
-#include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/Constants.h"
 #include "services/publisher/Pelloq.h"
 
 void PowerButtonShop::OnCreate() {
@@ -66,17 +65,11 @@ void PowerButtonShop::BuyPower() {
 
 void PowerButtonShop::OnBuySuccess(bool byVideo, int stockBefore) {
     using namespace Constants::Analytics;
-    using Jyx::Analytics::AnalyticsManager;
-    const auto hub = GameManager::Instance();
     AudioManager::PlayPurchase();
     DoPlusOneAnimation(SaturatingAdd(_PuDatas->Quantity(), TruncateToInt(-double(stockBefore))));
-    AnalyticsManager::SendEvent({PowerUps::PowerBought,
-                                 {{LevelNumber, hub->LevelProgress},
-                                  {GameCount, AnalyticsManager::s_GameCount()},
-                                  {PowerUps::PowerType, _PuDatas->powerId},
-                                  {PowerUps::PowerBalance, _PuDatas->Quantity()},
-                                  {Economy::CurrentCoins, hub->Coins()},
-                                  {Economy::RvWatched, byVideo}}});
+    PlayerEvents::SendWithCoins(PowerUps::PowerBought, {{PowerUps::PowerType, _PuDatas->powerId},
+                                                        {PowerUps::PowerBalance, _PuDatas->Quantity()},
+                                                        {Economy::RvWatched, byVideo}});
     for (const auto& item : *PuShopButtons) item->UpdateDatas();
     OnBuy();
 }

@@ -1,6 +1,8 @@
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
 #include "flow/hud/HudUi.h"
+#include "flow/results/GameOverUi.h"
+#include "flow/results/PiggyBankLevelCompleteUi.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/utilities/EventDispatcher.h"
 #include "match/LevelManager.h"
@@ -79,6 +81,7 @@ Routine LevelManager::ProlongedWin() {
         building->SetPowerUp(false);
     }
     gameUi->hudUi()->ShowCenteredLevelComplete(true);
+    GameUi::Show({gameUi->coinContainerUi()}, true, true);
 
     for (const Ref<Building> building : buildings) {
         const auto paid = std::make_shared<bool>(false);
@@ -97,7 +100,35 @@ Routine LevelManager::ProlongedWin() {
 
 void LevelManager::ShowLevelComplete() {
     GameFinished = true;
+    if (manager->GameMode() == EGameMode::CAMPAIGN) {
+        LevelCompleteUi& screen = CampaignResultScreen();
+        screen.Init(LevelNumber);
+        screen.Show(true);
+        screen.OnSequenceComplete.Add(this, &LevelManager::OnCampaignSequenceComplete);
+    }
     gameUi->hudUi()->Show(false, manager->GameMode() == EGameMode::DAILY_CHALLENGE);
+}
+
+LevelCompleteUi& LevelManager::CampaignResultScreen() const {
+    const auto& settings = RemoteConfigLoader::RemoteSettings();
+    if (settings.piggyBankEnabled) return *gameUi->PiggyBankLevelCompleteUi();
+    if (settings.enableCampaignLeaderboard) return *gameUi->LeaderBoardModeLevelCompleteUi();
+    return *gameUi->CampaignModeLevelCompleteUi();
+}
+
+void LevelManager::OnCampaignSequenceComplete() {
+    CampaignResultScreen().OnSequenceComplete.Remove(this);
+    CampaignResultScreen().Show(false);
+    if (!RemoteConfigLoader::RemoteSettings().enableStandaloneLeaderboard) return manager->OnContinueButtonPressed();
+
+    const auto leaderboard = gameUi->LeaderboardUi();
+    GameUi::Show({gameUi->hudUi(), gameUi->coinContainerUi()}, false);
+    leaderboard->Show(true);
+    leaderboard->OnContinue.Add(this, [this, leaderboard] {
+        leaderboard->OnContinue.Remove(this);
+        leaderboard->Show(false);
+        manager->OnContinueButtonPressed();
+    });
 }
 
 void LevelManager::OnLevelFailed() {
@@ -111,5 +142,10 @@ void LevelManager::OnLevelFailed() {
 
     const bool daily = manager->GameMode() == EGameMode::DAILY_CHALLENGE;
     gameUi->hudUi()->Show(false, daily);
-    if (!daily) manager->OnLevelFailed();
+    if (daily) return;
+
+    GameOverUi& screen = *gameUi->gameOverUi();
+    screen.Show(true);
+    screen.Init(LevelNumber);
+    manager->OnLevelFailed();
 }

@@ -1,6 +1,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
 #include "flow/hud/HudUi.h"
+#include "flow/results/GameOverUi.h"
 #include "match/LevelManager.h"
 #include "match/levels/LevelSets.h"
 #include "services/settings/RemoteConfigLoader.h"
@@ -24,5 +25,27 @@ void LevelManager::OnUpdate() {
     if (_paused || GameFinished || !_isTimed) return;
     _remainingTime = std::max(0.f, _remainingTime - Time::Delta());
     gameUi->hudUi()->SetRemainingTime(TimeSpan::FromSeconds(_remainingTime));
-    if (_remainingTime == 0) OnLevelFailed();
+    if (_remainingTime == 0) _hasExtraTime ? OnLevelFailed() : OfferExtraTime();
+}
+
+void LevelManager::OfferExtraTime() {
+    ShowExtraTimeOffer(true);
+    gameUi->ExtraTimeController()->OnBuyExtraTime.Add(this, [this](float seconds) {
+        _hasExtraTime = true;
+        _remainingTime += seconds;
+        ShowExtraTimeOffer(false);
+    });
+    gameUi->ExtraTimeController()->OnGiveUp.Add(this, [this] {
+        ShowExtraTimeOffer(false);
+        OnLevelFailed();
+    });
+}
+
+void LevelManager::ShowExtraTimeOffer(bool open) {
+    const auto offer = gameUi->ExtraTimeController();
+    open ? Pause() : Resume();
+    offer->OnBuyExtraTime.Remove(this);
+    offer->OnGiveUp.Remove(this);
+    GameUi::Show({gameUi->coinContainerUi(), offer}, open);
+    if (RemoteConfigLoader::LifeSystemSettings().enabled) GameUi::Show({gameUi->lifeContainerUi()}, open);
 }

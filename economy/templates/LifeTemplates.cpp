@@ -1,0 +1,50 @@
+#include "economy/templates/LifeTemplates.h"
+
+#include "foundation/kit/Kit.h"
+
+kit::Node AddOfferRow(kit::Node card, Sprite icon, std::string amount) {
+    const auto row = kit::Well(card).Size(780, 190);
+    kit::Icon(row, std::move(icon), 120).Pin(Anchor::Left, 28, 0);
+    kit::Body(row, std::move(amount), 64).Name("amount").Size(230, 110).Pin(Anchor::Left, 150, 0);
+    return row;
+}
+
+Ref<LifeContainerUi> BuildLifeCounter(Object& root) {
+    const auto counter = AddScreen<LifeContainerUi>(root);
+    const auto pill = kit::Pill(kit::SafeArea(root), "icons/heart")
+                          .Size(190, 84)
+                          .CenterOn(Anchor::TopRight, -490, -90)
+                          .Blocking(false);
+    counter->lifeText = pill["label"];
+    counter->refillTimer = root.Add<RefillTimerController>();
+    const auto time = kit::Text(pill, {}, 36).Size(220, 48).CenterOn(Anchor::Bottom, 6, -24);
+    counter->refillTimer->container = time;
+    counter->refillTimer->remainingTimeText = time;
+    return counter;
+}
+
+Ref<LifeRefillController> BuildLifeRefill(Object& root) {
+    const auto screen = AddScreen<LifeRefillController>(root);
+    const auto card = kit::Popup(root, kit::Mood::Defeat);
+    kit::Title(card, Localised("Lives.Title"));
+    screen->backButton = kit::CloseButton(card).Name("backButton");
+    kit::Hero(card, "icons/heart");
+
+    const auto wait = kit::Column(card, 0).Width(780);
+    kit::Body(wait, Localised("Lives.Next"));
+    screen->refillTimerController = root.Add<RefillTimerController>();
+    screen->refillTimerController->container = wait;
+    screen->refillTimerController->remainingTimeText = kit::Body(wait, {}, 72);
+
+    const auto byVideo = AddOfferRow(card, "icons/heart", "+{0}");
+    screen->rvLifeCountText = byVideo["amount"];
+    screen->rvButton =
+        kit::VideoButton(byVideo, Localised("Generic.Free")).Name("rvButton").Size(370, 140).Pin(Anchor::Right, -24, 0);
+    const auto byCoins = AddOfferRow(card, "icons/heart", "+{0}");
+    screen->coinLifeCountText = byCoins["amount"];
+    const auto buy =
+        kit::PriceButton(byCoins, kit::Green, "{0}").Name("coinButton").Size(370, 140).Pin(Anchor::Right, -24, 0);
+    screen->coinButton = buy;
+    screen->coinCostText = buy;
+    return screen;
+}
