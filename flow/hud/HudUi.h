@@ -33,7 +33,7 @@ public:
     void Init(int level);
     void SetTimerEnabled(bool enabled);
     void SetRemainingTime(TimeSpan time);
-    /// `totals` holds the score of each of the four teams; `grandTotal` counts neutral buildings too.
+    /// `totals` holds the score of each of the four teams, and `grandTotal` stands for the whole bar.
     void UpdateFill(const std::map<BuildingTeam, int>& totals, int grandTotal);
 
     void ShowFreezeButton(bool show);

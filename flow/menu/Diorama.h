@@ -6,8 +6,14 @@
 class Diorama : public Component {
 public:
     /// One for each region.
-    std::vector<Ref<Object>> islands;
+    std::vector<Template<>> islands;
+    /// Holds the island and its clouds. It gives way when the menu loads a region's whole landscape.
+    Ref<Object> scenery;
 
     void OnStart() override;
     void OnLateUpdate() override;
+
+private:
+    Ref<Object> island_;
+    int shownRegion_ = -1;
 };

@@ -1,5 +1,6 @@
 #include "flow/menu/MainMenuUi.h"
 
+#include "economy/CoinContainerUi.h"
 #include "engine/ui/Ui.h"
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
@@ -10,6 +11,8 @@
 #include "foundation/localisation/LocManager.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
+#include "world/regions/RegionProgressUi.h"
+#include "world/regions/RegionsManager.h"
 
 namespace {
 const RemoteConfigSettings& Settings() { return RemoteConfigLoader::RemoteSettings(); }
@@ -17,7 +20,10 @@ const RemoteConfigSettings& Settings() { return RemoteConfigLoader::RemoteSettin
 
 void MainMenuUi::Construct() {
     GameManager::EventOnGameModeChanged->Add(this, &MainMenuUi::Refresh);
-    GameManager::Instance()->PlayerRegistry()->OnChanged.Add(this, &MainMenuUi::RefreshCollectionButton);
+    Event<>& onPlayerChanged = GameManager::Instance()->PlayerRegistry()->OnChanged;
+    onPlayerChanged.Add(this, &MainMenuUi::RefreshCollectionButton);
+    // The shop opens over the menu, so coins can come without the menu opening again.
+    onPlayerChanged.Add(this, &MainMenuUi::RefreshRegionButton);
 }
 
 void MainMenuUi::OnOpen() {
@@ -42,7 +48,26 @@ void MainMenuUi::Refresh() {
     else
         Pelloq::ShowCrossPromo();
 
+    if (Settings().mapProgression) {
+        const Ref<RegionsManager> regionManager = RegionsManager::Instance();
+        regionProgress->Refresh(gameManager->LevelProgress);
+        const int region = regionManager->CalculateCurrentRegionByLevel(gameManager->LevelProgress);
+        if (region != regionManager->CurrentRegion) regionManager->LoadEnvironment(region);
+    } else {
+        RefreshRegionButton();
+    }
     RefreshCollectionButton();
+}
+
+void MainMenuUi::RefreshRegionButton() {
+    if (!regionButton) return;
+    const Ref<RegionsManager> regionManager = RegionsManager::Instance();
+    const bool affordable = GameManager::Instance()->CanAffordWithCoins(regionManager->NEW_REGION_COST);
+    newRegionCostText->text = "<sprite=0> " + FormatNumber(regionManager->NEW_REGION_COST, "#,##0");
+    newRegionCostText->color = affordable ? Color::White : Color{0.8f, 0.2f, 0.2f, 1};
+    newRegionIcon->sprite = regionManager->GetRegionIcon(regionManager->NextEnvironment());
+    regionButtonShadow->SetActive(affordable);
+    regionButton->alpha = affordable ? 1 : 0.5f;
 }
 
 void MainMenuUi::RefreshDailyChallengeButton() {
@@ -81,6 +106,20 @@ void MainMenuUi::_OnSettingsPressed() {
     AudioManager::PlayButtonClick();
     Show(false);
     GameUi::Show({gameUi->settingsUi()}, true);
+}
+
+void MainMenuUi::_OnNewRegionClicked() {
+    const Ref<GameManager> gameManager = GameManager::Instance();
+    const Ref<RegionsManager> regionManager = RegionsManager::Instance();
+    if (!gameManager->CanAffordWithCoins(regionManager->NEW_REGION_COST)) return AudioManager::PlayButtonClick();
+
+    gameManager->ChangeCoinBalance(-regionManager->NEW_REGION_COST);
+    gameUi->coinContainerUi()->SetAmount(gameManager->Coins(), true);
+    AudioManager::PlayPurchase();
+    regionManager->LoadNextEnvironment();
+    RefreshRegionButton();
+    Haptics::Play(HapticPulse::Success);
+    Pelloq::TrackCustomEvent("new_region_bought");
 }
 
 void MainMenuUi::_OnCustomizationClicked() {

@@ -16,6 +16,7 @@ public:
     Ref<CanvasGroup> regionButton;
     Ref<Object> regionButtonShadow;
     Ref<Label> newRegionCostText;
+    Ref<Image> newRegionIcon;
     Ref<Object> startButton;
     /// Takes the place of `startButton` while a video can be offered, and holds a plain play button too.
     Ref<CampaignStartButton> startPowerButton;

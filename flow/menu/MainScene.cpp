@@ -3,12 +3,16 @@
 #include "engine/render/Camera.h"
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
+#include "match/board/Avatar.h"
+#include "match/templates/Showpieces.h"
+#include "meta/customization/CustomizationItem.h"
 #include "services/settings/RemoteConfigLoader.h"
 
 void MainScene::OnStart() {
     const Ref<GameManager> manager = GameManager::Instance();
     if (!manager) return Scenes::Load("Main");
 
+    RefreshAvatar();
     originalCameraTarget =
         Object::Create("cameraAnchor").SetPosition(cam->object().position()).SetRotation(cam->object().rotation());
 
@@ -22,6 +26,12 @@ void MainScene::OnStart() {
         skinShop->OnOpenHandle.Add(this, [this] { FocusOnAvatar(true); });
         skinShop->OnCloseHandle.Add(this, [this] { FocusOnAvatar(false); });
     }
+}
+
+void MainScene::RefreshAvatar() {
+    avatar->SetVisual(BuildingTeam::BLUE, EquippedLook());
+    for (const auto& item : avatar->object().GetAllInChildren<CustomizationItem>()) item->EnableShadows(false);
+    avatar->ActivateMenuFakeShadow(true);
 }
 
 void MainScene::FocusOnAvatar(bool focus) {

@@ -35,8 +35,7 @@ void BuildLoadingScreen() {
 
 Ref<Object> BuildConsent(kit::Node root, Ref<PlinthwaySplashScreen> splash) {
     const auto panel = kit::Box(root, "consent").Stretch();
-    kit::Sunburst(panel, 2600, kit::FaceColor(kit::Blue).WithAlpha(0.55f)).At(0, 480);
-    kit::Glow(panel, 2000, kit::FaceColor(kit::Blue).WithAlpha(0.7f)).At(0, 380);
+    kit::Backdrop(panel);
     kit::Icon(panel, "logo/burgovia").Size(900, 450).At(0, 520).Bob();
 
     const auto card = kit::Stack(kit::Card(panel).Width(900), 32).Padding(60, 130, 60, 76).At(0, -240);

@@ -6,6 +6,9 @@
 #include "flow/templates/FlowTemplates.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/localisation/LocManager.h"
+#include "services/settings/RemoteConfigLoader.h"
+#include "world/regions/RegionProgressUi.h"
+#include "world/regions/templates/RegionTemplates.h"
 
 namespace {
 
@@ -72,6 +75,23 @@ void AddFeatureColumn(kit::Node content, Ref<MainMenuUi> menu) {
     menu->collectionMetaBadge = kit::Badge(collection).Hidden();
 }
 
+/// Regions come with the levels, or else are for sale where the scene can show them: over the plain menu's island.
+void AddRegionWidgets(kit::Node content, Ref<MainMenuUi> menu) {
+    const RemoteConfigSettings& settings = RemoteConfigLoader::RemoteSettings();
+    if (settings.mapProgression) {
+        menu->regionProgress = BuildRegionProgress(content).CenterOn(Anchor::Bottom, 0, 510).Scale(0.85f);
+        return;
+    }
+    if (settings.StoryMode || settings.MetaMode == 0 || settings.MetaMode == 1) return;
+
+    const auto offer = kit::Box(content, "regionButton").Size(170).Pin(Anchor::TopRight, -34, -290);
+    menu->regionButton = offer.Group();
+    menu->regionButtonShadow = kit::Glow(offer, 300, kit::Ink.WithAlpha(0.5f)).At(0, -24);
+    const auto button = kit::MenuButton(offer, kit::Yellow, {}, Localised("Menu.NewRegion"));
+    menu->newRegionIcon = button.OnClick<&MainMenuUi::_OnNewRegionClicked>(menu)["icon"];
+    menu->newRegionCostText = kit::Text(offer, {}, 42).Size(220, 60).CenterOn(Anchor::Bottom, 0, -50);
+}
+
 void AddDebugButtons(kit::Node content, Ref<MainMenuUi> menu) {
     kit::RoundButton(content, kit::Grey, "icons/hammer", 84)
         .CenterOn(Anchor::BottomLeft, 70, 360)
@@ -104,6 +124,7 @@ Ref<MainMenuUi> BuildMainMenu(Object& root) {
         .CenterOn(Anchor::TopLeft, 96, -90)
         .OnClick<&MainMenuUi::_OnSettingsPressed>(menu);
     AddFeatureColumn(content, menu);
+    AddRegionWidgets(content, menu);
 
     kit::MenuButton(content, kit::Blue, "icons/shop", Localised("Menu.Shop"), 180)
         .CenterOn(Anchor::BottomLeft, 128, 160)

@@ -1,0 +1,90 @@
+#include <regex>
+#include <set>
+
+#include "engine/ui/Label.h"
+#include "foundation/localisation/LocManager.h"
+#include "foundation/localisation/LocalizationData.h"
+#include "foundation/localisation/LocalizerText.h"
+#include "tests/support/Harness.h"
+
+using enum SystemLanguage;
+
+namespace {
+void UseTable(SystemLanguage language) {
+    LocalizationData table;
+    table.languageOverride = language;
+    table.koreanFont = "Hangul";
+    table.ParseFromJSONString(R"({"result": [
+        ["Hello", "en", "note", "", "ja", "zh-s", "zh-t", "ko", "id", "de", "es", "it", "pt", "ru"],
+        ["Hello", "second"], ["", "no id"], [], ["Coins", "{0} coins"]]})");
+    LocManager::_SetLocData(table);
+}
+
+std::set<std::string> Placeholders(const std::string& text) {
+    static const std::regex placeholder(R"(\{\d)");
+    return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), {}};
+}
+} // namespace
+
+TEST(Localisation, EachLanguageReadsItsOwnCellOfTheFirstRow) {
+    Sandbox game;
+    for (auto [language, text] : {std::pair{English, "en"},
+                                  {French, ""},
+                                  {Japanese, "ja"},
+                                  {Chinese, "zh-s"},
+                                  {ChineseSimplified, "zh-s"},
+                                  {ChineseTraditional, "zh-t"},
+                                  {Korean, "ko"},
+                                  {Indonesian, "id"},
+                                  {German, "de"},
+                                  {Spanish, "es"},
+                                  {Italian, "it"},
+                                  {Portuguese, "pt"},
+                                  {Russian, "ru"},
+                                  {Dutch, "en"},
+                                  {Unknown, "en"}}) {
+        UseTable(language);
+        EXPECT_EQ(LocManager::Get("Hello"), text) << EnumName(language);
+    }
+    EXPECT_EQ(LocManager::Get("Missing"), "");
+    EXPECT_FALSE(LocManager::HasLoc(""));
+    EXPECT_EQ(LocManager::ParseTimespan(TimeSpan::FromSeconds(86400 + 2 * 3600 + 184)), "02:03:04");
+}
+
+TEST(Localisation, ALocalizerFormatsItsRowAndSetsTheFont) {
+    Sandbox game;
+    UseTable(English);
+    Object& object = Object::Create("text");
+    const auto label = object.Add<Label>();
+    const auto localizer = object.Add<LocalizerText>();
+    localizer->preffix = "+";
+    localizer->SetLocId("Coins");
+    EXPECT_EQ(label->text, "+{0} coins");
+
+    localizer->replaces = {"5"};
+    object.SetActive(false).SetActive(true);
+    EXPECT_EQ(label->text, "+5 coins");
+
+    UseTable(Korean);
+    localizer->SetLocId("Hello");
+    EXPECT_EQ(label->text, "+ko");
+    EXPECT_EQ(label->font.name(), "Hangul");
+}
+
+TEST(Localisation, TheShippedTableFollowsTheDeviceAndIsComplete) {
+    Sandbox game({.language = French});
+    EXPECT_EQ(LocManager::LevelName(7), "Niveau 7");
+
+    const LocalizationData table = LocalizationData::Load("Localization");
+    EXPECT_EQ(game.Logged("texts/"), 0);
+    std::set<std::string> ids;
+    for (const auto& row : table.locEntries()) {
+        EXPECT_TRUE(ids.insert(row.ID).second) << row.ID << " is there twice";
+        for (auto language : {English, French, Japanese, ChineseSimplified, ChineseTraditional, Korean, Indonesian,
+                              German, Spanish, Italian, Portuguese, Russian}) {
+            EXPECT_NE(row.In(language), "") << row.ID << " in " << EnumName(language);
+            EXPECT_EQ(Placeholders(row.In(language)), Placeholders(row.English))
+                << row.ID << " in " << EnumName(language);
+        }
+    }
+}
