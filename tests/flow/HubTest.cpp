@@ -74,6 +74,14 @@ TEST(MemoryCard, KeepsARecordUntilItIsDeleted) {
     EXPECT_FALSE(MemoryCard::Load<PowerUpSave_0_1>("stock"));
 }
 
+TEST(Hub, TheMetaModeChoosesTheMenuScene) {
+    for (auto [mode, scene] : {std::pair{0, "TownScene"}, {1, "HexMapScene"}, {2, "Scene"}}) {
+        Playtest game;
+        game.Remote("MetaMode", mode).StartAtMenu();
+        EXPECT_EQ(Scenes::ActiveName(), scene);
+    }
+}
+
 TEST(Hub, ASecondHubRemovesItselfAndLeavesTheFirstAlone) {
     Playtest game;
     game.StartAtMenu();
