@@ -228,7 +228,9 @@ void TownManager::DestroyBuilding(BuildingRef building) {
 }
 
 TownManager::BuildingRef TownManager::PreviewBuilding(const BuildingAchievement& achievement) {
-    if (!buildingPreviewController->IsShown())
+    // It stays where it is from one offer to the next, unless the new one would stand inside another building there.
+    const Vec3i cell = Town::GetGridPosition(buildingPreviewController->object().position());
+    if (!buildingPreviewController->IsShown() || !_town.IsValidPosition(achievement.BuildingData->size, cell))
         buildingPreviewController->Show(GetValidPositionForBuilding(achievement));
     camController->SetPosition(buildingPreviewController->object().position(), true);
     return buildingPreviewController->PreviewBuilding(achievement);

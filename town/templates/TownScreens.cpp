@@ -48,7 +48,7 @@ Ref<TownInfoController> AddTownInfo(kit::Node parent, int pips) {
     info->button = card;
     const auto plate = kit::Tile(card, kit::Cream).Size(620, 128).Pin(Anchor::Bottom);
     kit::Icon(plate, "icons/person", 60).CenterOn(Anchor::Left, 54, -4);
-    info->populationText = kit::Body(plate, "0", 44).Size(84, 60).CenterOn(Anchor::Left, 124, -6);
+    info->populationText = kit::Body(plate, "0", 44).Size(84, 60).CenterOn(Anchor::Left, 130, -6);
     info->xpController = AddPips(plate, pips);
     kit::Node(info->xpController).CenterOn(Anchor::Right, -238, -6);
     info->maxLevelText =
@@ -61,7 +61,7 @@ Ref<TownInfoController> AddTownInfo(kit::Node parent, int pips) {
 Ref<TownCenterUiController> AddHousingNeeds(kit::Node screen, Camera& camera) {
     const auto needs = Object::Create("TownCenterUi").Add<TownCenterUiController>();
     needs->worldCamera = camera;
-    needs->labelOffset = {1.5f, 3.1f, 1.5f};
+    needs->labelOffset = {2.4f, 3, 2.4f};
     const auto marker = kit::Box(screen, "housingNeeds").Size(0).Hidden();
     const auto bubble =
         kit::Line(kit::Tile(marker), 10, 0).Padding(22, 14, 28, 22).Pivot(0.5f, 0).At(0, 0).Blocking(false).Bob(8);
@@ -107,12 +107,12 @@ void AddControls(kit::Node area, Ref<TownBuilderController> builder) {
 }
 
 Ref<UnlockableElement> BuildUnlockableElement(Object& root) {
-    const auto cell = kit::Node(root).Size(700, 540);
+    const auto cell = kit::Node(root).Size(480, 540);
     const auto element = root.Add<UnlockableElement>();
     const auto hero = kit::Hero(cell, {}, 400).CenterOn(Anchor::Top, 0, -240);
     hero["sunburst"].Size(500);
     element->image = hero["icon"];
-    element->localizer = kit::Body(cell, AnyName(), 62).Size(660, 90).Pin(Anchor::Bottom);
+    element->localizer = kit::Body(cell, AnyName(), 62).Size(470, 90).Pin(Anchor::Bottom);
     return element;
 }
 
@@ -124,7 +124,7 @@ Ref<UnlockPopUpController> AddUnlockPopUp(kit::Node popups, std::string name, ki
     kit::Title(card, Localised(title));
     kit::Body(card, Localised(words));
     // With more than one building, the next peeps in from the side.
-    popup->listParent = kit::ScrollRow(card, 0).Height(540).Padding(40, 0, 40, 0).Align(Anchor::Center)["content"];
+    popup->listParent = kit::ScrollRow(card, 0).Height(540).Padding(150, 0, 150, 0)["content"];
     popup->elementTemplate = {"UnlockableElement", BuildUnlockableElement};
     kit::Button(card, "buildButton", kit::Green, Localised("Town.Build"))
         .WithIcon("icons/hammer")

@@ -156,7 +156,7 @@ Ref<TownManager> BuildTownWorld() {
 
     Object& root = Object::Create("Town");
     const auto sun = Light::AddSun(root);
-    sun->object().SetEulerAngles({52, 68, 0});
+    sun->object().SetEulerAngles({50, 76, 0});
     sun->cullingMask = ~MaskOf(SkinShopStageLayer);
     root.Add<BoxCollider>()->SetBox(WithY(middle, -0.5f), {SeaSize, 1, SeaSize});
 

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioMixer.h"
+#include "tests/support/SdkEvents.h"
+#include "tests/support/TownPlaytest.h"
+#include "town/life/NPCEmojiHandler.h"
+#include "town/life/Walkers.h"
+#include "town/screens/TownBuilderController.h"
+#include "town/view/ZoomPanController.h"
+
+namespace {
+
+using Phase = PointerEvent::Phase;
+
+BuildingSave_0_1 Cottage(std::string id, int x, int z) { return {std::move(id), "Cottage", x, z, 1}; }
+
+/// The first row of the game-level table, waiting to be placed.
+BuildingSave_0_1 Waiting() { return {"Cottage_1", "", 0, 0, 1}; }
+
+/// One more housed villager takes it to the next level.
+TownSave_0_1 AlmostLevelledUp() {
+    TownSave_0_1 save;
+    save.experience = 7;
+    save.villagerCount = 1;
+    for (int i = 0; i < 7; ++i) save.placedBuildings.push_back(Cottage(Format("old_{0}", i), 22 + i, 29));
+    return save;
+}
+
+/// Selects a building, picks it up with the move button, and puts it down elsewhere.
+void MoveByHand(TownPlaytest& game, Ref<ZrkTown::Building> building, Vec3i cell) {
+    game.Tap(game.OnScreen(building->VisualCenter()));
+    ASSERT_EQ(game.town().SelectedBuilding(), building);
+    game.Press("moveButton");
+    game.DragTo(cell);
+    game.Press("confirmButton");
+    EXPECT_EQ(building->Position(), cell);
+}
+
+void ExpectTheSameTownAfterARestart(TownPlaytest& game) {
+    const auto layout = game.Layout();
+    game.OpenTown();
+    EXPECT_EQ(game.Layout(), layout);
+}
+
+TEST(TownPlay, AWinBringsABuildingThatCanBePlacedAndMoved) {
+    TownPlaytest game;
+    game.OpenTown(5);
+    EXPECT_FALSE(game.IsOpen("UnlockPopUpController"));
+    SdkEvents events;
+    events.Listen();
+
+    game.WinALevel();
+    EXPECT_GT(game.profile().VillagerCount(), 0);
+    game.Press("buildButton");
+    EXPECT_FALSE(game.IsOpen("MainMenuUi"));
+    const auto building = game.town().SelectedBuilding();
+    game.DragTo({21, 0, 21});
+    game.Press("confirmButton");
+    EXPECT_TRUE(game.IsOpen("MainMenuUi"));
+    EXPECT_EQ(building->Position(), Vec3i(21, 0, 21));
+    EXPECT_EQ(game.profile().Experience(), building->Data().experience);
+    EXPECT_EQ(events.Named("town_new_building_placed").at(0)["town_has_moved_building"], true);
+
+    MoveByHand(game, building, {24, 0, 21});
+    EXPECT_EQ(events.Named("town_building_moved").size(), 1u);
+    ExpectTheSameTownAfterARestart(game);
+    EXPECT_EQ(game.Layout().size(), 1u);
+    EXPECT_TRUE(FindAllInScene<TownRoam>().empty());
+}
+
+TEST(TownPlay, InChoiceModeAWinOffersThreeAndAVideoOneMore) {
+    TownPlaytest game;
+    game.Remote("choiceForBuilding", true);
+    game.OpenTown(5);
+    game.WinALevel();
+    game.Press("building2");
+    game.Press("chooseButton");
+    const auto building = game.town().SelectedBuilding();
+    EXPECT_TRUE(building->Achievement()->Id.ends_with("_2"));
+    game.DragTo({21, 0, 21});
+    game.Press("confirmButton");
+
+    game.Press("OnRvButtonClicked");
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanPress("finishAd"); }));
+    game.Press("finishAd");
+    game.Press("chooseButton");
+    game.DragTo({27, 0, 24});
+    game.Press("confirmButton");
+    EXPECT_FALSE(game.IsOpen("RvBuildingController"));
+    EXPECT_TRUE(game.IsOpen("MainMenuUi"));
+
+    // The collection hides the builder screen and shows it again, which must not be worth another building.
+    const auto builder = FindInScene<TownBuilderController>();
+    builder->Hide();
+    builder->Show();
+    EXPECT_FALSE(game.IsOpen("BuildingChoiceController"));
+
+    game.Press("recenterButton");
+    MoveByHand(game, building, {24, 0, 21});
+    ExpectTheSameTownAfterARestart(game);
+    EXPECT_EQ(game.Layout().size(), 2u);
+}
+
+TEST(TownPlay, LevelsUpWithAGiftInBothFlows) {
+    for (const bool choice : {false, true}) {
+        TownPlaytest game;
+        game.PlantTown(AlmostLevelledUp());
+        game.Remote("choiceForBuilding", choice);
+        game.OpenTown();
+        const float music = AudioMixer::Main().GetFloat("MusicVolume");
+        game.WinALevel();
+        game.Press(choice ? "chooseButton" : "buildButton");
+        game.Press("confirmButton");
+        EXPECT_EQ(game.profile().Level(), 1);
+        EXPECT_TRUE(game.Shows("Outpost"));
+        EXPECT_FALSE(game.IsOpen("RvBuildingController"));
+
+        game.Press("buildButton");
+        EXPECT_EQ(game.town().SelectedBuilding()->Achievement()->AchievementCategory,
+                  BuildingAchievement::Category::TownLevel);
+        game.Press("confirmButton");
+        EXPECT_EQ(game.Layout().size(), 9u);
+
+        // Leaving in the middle of the jingle must not leave the music ducked.
+        EXPECT_EQ(AudioMixer::Main().GetFloat("MusicVolume"), -50);
+        game.Revisit();
+        game.Run(4s);
+        EXPECT_EQ(AudioMixer::Main().GetFloat("MusicVolume"), music);
+    }
+}
+
+TEST(TownPlay, GrowsWhenTheLargestBuildingWouldNotFit) {
+    TownSave_0_1 save;
+    save.unlockedBuildings = {Waiting()};
+    // These leave room for three by three only in the nearest corner.
+    for (const int x : {22, 25, 28})
+        for (const int z : {22, 25, 28})
+            if ((x != 25 || z != 25) && x + z > 44)
+                save.placedBuildings.push_back(Cottage(Format("{0}_{1}", x, z), x, z));
+    TownPlaytest game;
+    game.PlantTown(save);
+    game.OpenTown();
+    ASSERT_EQ(game.profile().Radius(), 4);
+    game.Press("buildButton");
+    game.Tap(game.OnScreen({22.5f, 0, 22.5f}));
+    game.Press("confirmButton");
+    EXPECT_EQ(game.profile().Radius(), 5);
+}
+
+TEST(TownPlay, PansZoomsAndTurns) {
+    TownPlaytest game;
+    game.OpenTown();
+    const Vec2 middle = game.OnScreen(game.town().TownCenter()->VisualCenter());
+    game.Drag(middle, middle + Vec2(-90, 60));
+    EXPECT_LT(Distance(game.OnScreen(game.town().TownCenter()->VisualCenter()), middle + Vec2(-90, 60)), 2);
+    EXPECT_FALSE(game.town().SelectedBuilding());
+    game.Press("townInfoButton");
+    EXPECT_LT(Distance(game.OnScreen(game.town().TownCenter()->VisualCenter()), middle), 2);
+
+    game.Pointer(Phase::Move, middle);
+    game.Send(ScrollEvent{-50});
+    EXPECT_EQ(game.camera().orthographicSize, 10);
+
+    game.Pointer(Phase::Down, middle, 0);
+    game.Pointer(Phase::Down, middle + Vec2(0, 20), 1);
+    game.Pointer(Phase::Move, middle + Vec2(0, 300), 1);
+    game.Pointer(Phase::Up, middle + Vec2(0, 300), 1);
+    game.Pointer(Phase::Up, middle, 0);
+    EXPECT_EQ(game.camera().orthographicSize, 5);
+    EXPECT_FALSE(game.town().SelectedBuilding());
+
+    for (int turn = 0; turn < 3; ++turn) game.Press("RotateView");
+    game.Run(2s);
+    EXPECT_NEAR(game.camera().object().eulerAngles().y, 270, 0.5f);
+}
+
+TEST(TownPlay, KeepsBuildingsItDoesNotKnowAndLoadsTheRest) {
+    TownSave_0_1 save;
+    save.placedBuildings = {
+        Cottage("kept", 21, 21), {"lost", "NoSuchBuilding", 22, 22, 1}, {"Cottage_1", "", 28, 28, 3}};
+    save.unlockedBuildings = {{"NoSuchRow", "", 0, 0, 1}};
+    TownPlaytest game;
+    game.PlantTown(save);
+    game.OpenTown();
+    EXPECT_EQ(game.Logged("is unknown"), 2);
+
+    // The one whose size has changed is offered again.
+    EXPECT_EQ(game.Layout().size(), 1u);
+    game.Press("buildButton");
+    game.Press("confirmButton");
+    EXPECT_TRUE(game.IsOpen("MainMenuUi"));
+    game.Quit();
+    const Json saved = game.ReadJson("town_save.json");
+    EXPECT_EQ(saved["placedBuildings"].AsArray().size(), 3u);
+    EXPECT_EQ(saved["unlockedBuildings"][0]["achievementId"], "NoSuchRow");
+}
+
+TEST(TownPlay, ABuildingStaysOnItsCellWhenNothingFitsNearTheNewOne) {
+    TownPlaytest game;
+    game.PlantTown(AlmostLevelledUp());
+    game.OpenTown();
+    const auto building = game.town().Grid().GetBuilding(22, 29);
+    game.town().MoveBuilding(building, {-200, 0, -200});
+    EXPECT_EQ(game.town().Grid().GetBuilding(22, 29), building);
+    EXPECT_EQ(building->object().position(), Vec3(22, 0, 29));
+}
+
+TEST(TownPlay, ACancelledBuildingWaitsForTheNextVisit) {
+    TownSave_0_1 save;
+    save.unlockedBuildings = {Waiting()};
+    save.villagerCount = 20;
+    TownPlaytest game;
+    game.PlantTown(save);
+    game.OpenTown();
+    const auto crowd = [] {
+        return std::ranges::count(FindAllInScene<NPCEmojiHandler>(), false,
+                                  [](auto& each) { return each->InBuilding; });
+    };
+    EXPECT_EQ(crowd(), 15);
+
+    game.Press("buildButton");
+    FindInScene<TownBuilderController>()->Unfocus();
+    EXPECT_TRUE(game.Layout().empty());
+    game.Revisit();
+    game.town().TownRegistry().AddVillagers(-15);
+    game.Press("buildButton");
+    game.Press("confirmButton");
+    game.Step();
+    EXPECT_EQ(crowd(), 4);
+    EXPECT_TRUE(game.Shows("Homes needed: 4"));
+}
+
+TEST(TownPlay, RisesALevelEveryFewWins) {
+    TownPlaytest game;
+    game.OpenTown();
+    int lastRise = 0;
+    for (int level = 1; level <= 45; ++level) {
+        const int before = game.profile().Level();
+        game.town().UnlockGameLevel(level);
+        game.town().PlaceAllBuildings();
+        game.Step(3);
+        if (game.profile().Level() > before) lastRise = level;
+        ASSERT_LT(level - lastRise, 7) << "at level " << level;
+        ASSERT_TRUE(game.profile().UnlockedBuildings().empty()) << "no room at level " << level;
+    }
+    EXPECT_LT(game.profile().Level(), game.town().TownProgressionData().TownExpProgressionData().GetMaxLevel());
+}
+
+} // namespace
