@@ -1,6 +1,7 @@
 #include "economy/templates/CoinCounter.h"
 
 #include "foundation/kit/Kit.h"
+#include "meta/chests/RewardDoobers.h"
 
 namespace {
 Template<> Flying(std::string name, Sprite icon) {
@@ -14,6 +15,7 @@ Ref<CoinContainerUi> BuildCoinCounter(Object& root) {
         kit::Pill(kit::SafeArea(root), "icons/coin", "0").Size(290, 84).CenterOn(Anchor::TopRight, -185, -90);
     counter->coinText = pill["label"].Stretch(62, 4, 66, 4);
     counter->toCoinAnchor = pill["icon"];
+    const auto destination = counter->toCoinAnchor->Add<RewardDooberDestination>(DooberType::Coin);
     counter->coinPrefab = Flying("FlyingCoin", "icons/coin");
     const auto plus = kit::Icon(pill, "kit/round_green", 76).CenterOn(Anchor::Right, -30, 0);
     kit::Icon(plus, "icons/plus", 46).At(0, 3);
@@ -24,6 +26,7 @@ Ref<CoinContainerUi> BuildCoinCounter(Object& root) {
         pill.At(-185, -195).Blocking(false)["icon"].Get<Image>().sprite = "icons/crown";
         pill["label"].Stretch(62, 4, 20, 4);
         plus.Hidden();
+        DestroyComponent(*destination);
         counter->coinPrefab = Flying("FlyingCrown", "icons/crown");
         DestroyComponent(*std::exchange(counter->currentButton, {}));
     };

@@ -1,6 +1,7 @@
 #include "economy/templates/LifeTemplates.h"
 
 #include "foundation/kit/Kit.h"
+#include "meta/chests/RewardDoobers.h"
 
 kit::Node AddOfferRow(kit::Node card, Sprite icon, std::string amount) {
     const auto row = kit::Well(card).Size(780, 190);
@@ -15,6 +16,7 @@ Ref<LifeContainerUi> BuildLifeCounter(Object& root) {
                           .Size(190, 84)
                           .CenterOn(Anchor::TopRight, -490, -90)
                           .Blocking(false);
+    pill["icon"].object().Add<RewardDooberDestination>(DooberType::Life);
     counter->lifeText = pill["label"];
     counter->refillTimer = root.Add<RefillTimerController>();
     const auto time = kit::Text(pill, {}, 36).Size(220, 48).CenterOn(Anchor::Bottom, 6, -24);

@@ -13,6 +13,9 @@
 #include "services/settings/RemoteConfigLoader.h"
 #include "world/regions/RegionProgressUi.h"
 #include "world/regions/RegionsManager.h"
+#include "meta/BurgoviaCollectionHandler.h"
+#include "meta/collection/CollectionRegistry.h"
+#include "meta/collection/UICollectionView.h"
 
 namespace {
 const RemoteConfigSettings& Settings() { return RemoteConfigLoader::RemoteSettings(); }
@@ -89,6 +92,10 @@ void MainMenuUi::RefreshCollectionButton() {
     const bool ready =
         Settings().enableCollectionMeta && gameManager->PlayerRegistry() && gameManager->CollectionRegistry;
     collectionMetaButton->SetActive(ready && gameManager->HighestLevelProgress >= Settings().collectionUnLockAtLevel);
+
+    const auto& collection = gameManager->CollectionRegistry;
+    collectionMetaBadge->SetActive(
+        ready && (gameManager->CanAffordWithCoins(collection->Database()._purchaseCost) || collection->CanCollectItem()));
 }
 
 void MainMenuUi::FadeLogo(bool on, float duration) { Tweens::Fade(logo, on ? 1 : 0, duration); }
@@ -141,7 +148,11 @@ void MainMenuUi::_OnDailyChallengeButtonpressed() {
 
 void MainMenuUi::_OnCollectionPressed() {
     AudioManager::PlayButtonClick();
+    // Only the town has the screen: anywhere else the menu stays, or nothing would be left to press.
+    const Ref<BurgoviaCollectionHandler> handler = FindInScene<BurgoviaCollectionHandler>();
+    if (!handler) return;
     Show(false);
+    handler->UiCollectionView()->Show();
 }
 
 void MainMenuUi::_OnABTestDebugPressed() { Pelloq::ShowCohortDebugMenu(); }

@@ -9,6 +9,7 @@
 #include "services/settings/RemoteConfigLoader.h"
 #include "world/regions/RegionProgressUi.h"
 #include "world/regions/templates/RegionTemplates.h"
+#include "meta/chests/RewardDoobers.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void AddPlayButtons(kit::Node content, Ref<MainMenuUi> menu) {
     const auto plain = block("startButton").Pulse(0.03f);
     menu->levelText = AddPlayButton(plain, menu, 560, Anchor::Center);
     menu->startButton = plain;
+    plain.object().Add<RewardDooberDestination>(DooberType::Play);
 
     const auto withPower = block("startPowerButton").Hidden();
     menu->startPowerButtonLevelText = AddPlayButton(withPower, menu, 376, Anchor::Left);
@@ -72,6 +74,7 @@ void AddFeatureColumn(kit::Node content, Ref<MainMenuUi> menu) {
 
     const auto collection = kit::MenuButton(column, kit::Purple, "icons/trophy", Localised("Menu.Collection"));
     menu->collectionMetaButton = collection.OnClick<&MainMenuUi::_OnCollectionPressed>(menu);
+    collection.object().Add<RewardDooberDestination>(DooberType::Collection);
     menu->collectionMetaBadge = kit::Badge(collection).Hidden();
 }
 

@@ -9,6 +9,7 @@
 #include "town/life/TownEffects.h"
 #include "town/screens/TownBuilderController.h"
 #include "town/templates/TownTemplates.h"
+#include "meta/templates/MetaTemplates.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void BuildEffects(TownManager& town, TownBuilderController& builder) {
 
 /// The views that other features keep in the town. Those that MainContext queues are given to it here; the town and
 /// its builder screen are `context.townManager` and `context.townBuilderController`.
-void BuildFeatureViews([[maybe_unused]] MainContext& context) {}
+void BuildFeatureViews(MainContext& context) { BuildTownRewards(context); }
 
 } // namespace
 

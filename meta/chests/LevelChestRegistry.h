@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "services/persistence/Save.h"
+
+/// The record "levelchest_save".
+struct LevelChestSave_0_1 : Save {
+    /// Wins toward the present chain.
+    int currentProgress = 0;
+    /// Chains finished.
+    int level = 0;
+    /// Chests claimed.
+    int rewardlevel = 0;
+    /// Chests claimed while the collection was unlocked.
+    int collectionRewardLevel = 0;
+    FIELDS(currentProgress, level, rewardlevel, collectionRewardLevel)
+};
+
+/// A handle to the player's level chest.
+struct LevelChestProfile {
+    std::shared_ptr<LevelChestSave_0_1> content = std::make_shared<LevelChestSave_0_1>();
+};
+
+/// Makes every change to the level chest.
+class LevelChestRegistry : public IRegistry {
+public:
+    explicit LevelChestRegistry(LevelChestProfile profile) : _levelChestProfile(std::move(profile)) {}
+
+    int Level() const { return record().level; }
+    int CurrentProgress() const { return record().currentProgress; }
+    int RewardLevel() const { return record().rewardlevel; }
+    int CollectionRewardLevel() const { return record().collectionRewardLevel; }
+
+    void IncrementProgress() { Increment(record().currentProgress); }
+    /// Also empties the gauge.
+    void IncrementLevel() {
+        record().currentProgress = 0;
+        Increment(record().level);
+    }
+    void IncrementRewardLevel() { Increment(record().rewardlevel); }
+    void IncrementCollectionRewardLevel() { Increment(record().collectionRewardLevel); }
+
+private:
+    LevelChestSave_0_1& record() const { return *_levelChestProfile.content; }
+    void Increment(int& field) {
+        field = SaturatingAdd(field, 1);
+        OnChanged();
+    }
+
+    LevelChestProfile _levelChestProfile;
+};
