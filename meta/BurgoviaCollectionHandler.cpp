@@ -55,8 +55,8 @@ void BurgoviaCollectionHandler::OnCreate() {
     }
 
     _gameUi = GameManager::Instance()->gameUi;
-    for (const Ref<BaseScreenUi>& panel :
-         std::initializer_list<Ref<BaseScreenUi>>{_gameUi->settingsUi(), _gameUi->customizationUi(), _gameUi->shopUi()}) {
+    for (const Ref<BaseScreenUi>& panel : std::initializer_list<Ref<BaseScreenUi>>{
+             _gameUi->settingsUi(), _gameUi->customizationUi(), _gameUi->shopUi()}) {
         if (!panel) continue;
         panel->OnOpenHandle.Add(this, [this] { ToggleTownControls(false); });
         panel->OnCloseHandle.Add(this, [this] { ToggleTownControls(true); });

@@ -48,8 +48,8 @@ private:
     void OnCollectionClosed();
     void OnItemCollected(const std::any& content);
     Routine ReturnLostItemsOnceLoaded();
-    /// A collected building is in no save until it is placed. If the game was closed in between, or the town had no room,
-    /// this lets the player collect it again.
+    /// A collected building is in no save until it is placed. If the game was closed in between, or the town had no
+    /// room, this lets the player collect it again.
     void ReturnLostItems();
 
     void OnBuildModeEntered();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/Core.h"
 #include "meta/chests/LevelChestRegistry.h"
 #include "meta/collection/CollectionProfile.h"
-#include "engine/Core.h"
 
 class GameManager;
 class SaveManager;

@@ -9,13 +9,13 @@
 #include "flow/player/PlayerRegistry.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/localisation/LocManager.h"
+#include "meta/BurgoviaCollectionHandler.h"
+#include "meta/collection/CollectionRegistry.h"
+#include "meta/collection/UICollectionView.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "world/regions/RegionProgressUi.h"
 #include "world/regions/RegionsManager.h"
-#include "meta/BurgoviaCollectionHandler.h"
-#include "meta/collection/CollectionRegistry.h"
-#include "meta/collection/UICollectionView.h"
 
 namespace {
 const RemoteConfigSettings& Settings() { return RemoteConfigLoader::RemoteSettings(); }
@@ -94,8 +94,8 @@ void MainMenuUi::RefreshCollectionButton() {
     collectionMetaButton->SetActive(ready && gameManager->HighestLevelProgress >= Settings().collectionUnLockAtLevel);
 
     const auto& collection = gameManager->CollectionRegistry;
-    collectionMetaBadge->SetActive(
-        ready && (gameManager->CanAffordWithCoins(collection->Database()._purchaseCost) || collection->CanCollectItem()));
+    collectionMetaBadge->SetActive(ready && (gameManager->CanAffordWithCoins(collection->Database()._purchaseCost) ||
+                                             collection->CanCollectItem()));
 }
 
 void MainMenuUi::FadeLogo(bool on, float duration) { Tweens::Fade(logo, on ? 1 : 0, duration); }

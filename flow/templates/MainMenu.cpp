@@ -6,10 +6,10 @@
 #include "flow/templates/FlowTemplates.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/localisation/LocManager.h"
+#include "meta/chests/RewardDoobers.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "world/regions/RegionProgressUi.h"
 #include "world/regions/templates/RegionTemplates.h"
-#include "meta/chests/RewardDoobers.h"
 
 namespace {
 

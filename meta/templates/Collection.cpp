@@ -25,7 +25,8 @@ Ref<UICollectionItemButton> BuildCell(Object& root) {
     const auto bar = kit::ProgressBar(tile).Size(244, 56).CenterOn(Anchor::Bottom, 0, 58);
     const auto lock = kit::Icon(tile, {}, 100).CenterOn(Anchor::Bottom, 0, 92);
     const auto tick = kit::Icon(tile, "icons/check", 76).CenterOn(Anchor::Bottom, 0, 60);
-    const auto claim = kit::Tag(tile, kit::Green, Localised("Generic.Claim")).CenterOn(Anchor::Top, 0, -22).Pulse(0.08f);
+    const auto claim =
+        kit::Tag(tile, kit::Green, Localised("Generic.Claim")).CenterOn(Anchor::Top, 0, -22).Pulse(0.08f);
     cell->_image = icon;
     cell->_silhouetteEffect = AddSilhouette(icon);
     cell->_progressBar = AddFragmentBar(bar.FontSize(36));

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/Particles.h"
 #include "foundation/audio/templates/AudioTemplates.h"
+#include "meta/templates/MetaTemplates.h"
 #include "services/persistence/SaveManager.h"
 #include "town/MainContext.h"
 #include "town/TownInitializer.h"
@@ -9,7 +10,6 @@
 #include "town/life/TownEffects.h"
 #include "town/screens/TownBuilderController.h"
 #include "town/templates/TownTemplates.h"
-#include "meta/templates/MetaTemplates.h"
 
 namespace {
 
