@@ -108,7 +108,7 @@ Ref<UIRewardView> BuildRewardPopup(kit::Node parent) {
     root.Add<Canvas>()->sortingOrder = SortOrder::ScenePopup;
     const auto view = root.Add<UIRewardView>();
     const auto card = kit::Popup(root, kit::Mood::Victory);
-    kit::Title(card, Localised("Generic.Complete"));
+    kit::Title(card, Localised("Collection.Completed"));
     view->_image = kit::Hero(card, {}, 440)["icon"];
     view->_localizer = kit::Body(card, Localised("Menu.Collection"), 68);
     kit::Body(card, Localised("Collection.PlaceIt")).Tint(kit::SoftInk);
