@@ -95,6 +95,12 @@ void GameManager::OnSaveLoaded(bool existingSave) {
     RefreshCoinUI();
     gameUi->lifeContainerUi()->SetAmount(Lives());
 
+    StartOnceSavesHaveLoaded();
+}
+
+/// Either save may be the one that has to wait for the server, and the menu needs both.
+void GameManager::StartOnceSavesHaveLoaded() {
+    if (!_playerRegistry || !_piggyBankRegistry) return;
     StartLevel();
     if (!RemoteConfigLoader::RemoteSettings().StoryMode) gameUi->mainMenuUi()->Construct();
 }
@@ -115,6 +121,7 @@ void GameManager::OnPiggyBankSaveLoaded(bool existingSave) {
     _piggyBankSaveManager->RefreshSave(_piggyBankProfile->content);
     _piggyBankRegistry = std::make_shared<ZrkPiggyBank::PiggyBankRegistry>(*_piggyBankProfile, *piggyBankData);
     _piggyBankSaveManager->Register(*_piggyBankRegistry);
+    StartOnceSavesHaveLoaded();
 }
 
 // Going through a handle makes a call before the save has loaded an error that is logged, rather than a crash.

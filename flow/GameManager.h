@@ -150,6 +150,7 @@ private:
     void Init();
     void OnSaveLoaded(bool existingSave);
     void OnPiggyBankSaveLoaded(bool existingSave);
+    void StartOnceSavesHaveLoaded();
     void MigrateFromOldSystem();
     void GenerateLevelDescription();
     Routine DelayPlayPressed();

@@ -12,3 +12,21 @@ public:
     /// Raised after every change to the record.
     Event<> OnChanged;
 };
+
+/// The version of a save format.
+struct SaveVersion {
+    int Major = 0, Minor = 0, Revision = 0;
+
+    FIELDS(Major, Minor, Revision)
+
+    std::string ToString() const {
+        return std::to_string(Major) + "." + std::to_string(Minor) + "." + std::to_string(Revision);
+    }
+};
+
+/// A record of the save format's version.
+struct AppInfoSave : Save {
+    SaveVersion Version;
+
+    FIELDS(Version)
+};

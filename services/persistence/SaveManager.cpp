@@ -1,29 +1,57 @@
 #include "services/persistence/SaveManager.h"
 
-#include "engine/Core.h"
+#include "services/persistence/SyncService.h"
+#include "services/server/NakamaServerInitialization.h"
 
-void SaveManager::Init() { path_ = DataFolder::PathOf(key + ".json"); }
+void SaveManager::Init() {
+    const auto session = FindInScene<NakamaServerInitialization>();
+    const Ref<NakamaServer> server = session ? &session->NakamaServer() : nullptr;
+    _syncService = std::make_shared<SyncService>(server, server && !server->DisableServer(), collection, key);
+}
 
-void SaveManager::Load(const std::function<void(const Json&)>& apply, std::function<void(bool)> completion) {
-    bool applied = false;
-    try {
-        if (const auto text = Files::Read(path_)) apply(Json::Parse(*text)), applied = true;
-    } catch (const JsonError& error) {
-        Log::Error("{}.json is damaged and was set aside: {}", key, error.what());
-        Files::SetAside(path_);
-    }
-    if (!applied) Save();
-    completion(applied);
+void SaveManager::Load(Reader rehearse, Reader apply, std::function<void(bool)> completion) {
+    if (!_syncService) throw std::logic_error("a save manager must be initialised before it loads");
+    const auto check = [rehearse](const std::string& text) {
+        const Json json = Json::Parse(text);
+        if (!json.isObject()) throw JsonError("expected an object");
+        rehearse(json);
+    };
+    _syncService->TryGet(check,
+                         [=, this](const std::optional<std::string>& text) { OnSaveLoaded(text, apply, completion); });
+}
+
+void SaveManager::OnSaveLoaded(const std::optional<std::string>& text, const Reader& apply,
+                               const std::function<void(bool)>& completion) {
+    if (text)
+        apply(Json::Parse(*text));
+    else
+        Save();
+    completion(text.has_value());
+}
+
+void SaveManager::OnProfileChanged() {
+    _isDirty = true;
+    if (closed_) Save();
 }
 
 void SaveManager::Save() {
-    _isDirty = false;
+    if (!_syncService || !_saveData) return;
     _nextSaveTime = float(autoSaveTime);
-    Files::Write(path_, _saveData().Dump());
+    // A record that could not be written, as on a full disk, is tried again.
+    _isDirty = !_syncService->Put(_saveData().Dump());
 }
 
 void SaveManager::Flush() {
     if (_isDirty) Save();
+}
+
+void SaveManager::Close() {
+    closed_ = true;
+    Flush();
+}
+
+void SaveManager::OnApplicationFocus(bool focused) {
+    if (!focused) Flush();
 }
 
 void SaveManager::OnLateUpdate() {

@@ -3,44 +3,54 @@
 #include "engine/scene/Component.h"
 #include "services/persistence/Save.h"
 
-/// Keeps one save record: loads it, and writes it a little after it changes.
+class SyncService;
+
+/// Keeps one save record: loads it, and writes it when it has changed, at most once in `autoSaveTime` seconds but
+/// always before the game loses focus, quits or leaves the scene.
 class SaveManager : public Component {
 public:
     int autoSaveTime = 1;
     std::string collection = "Burgovia";
     std::string key = "xxx_save";
 
+    /// Call it before TryLoad. In a scene without a server session, the record stays on the device.
     void Init();
-    /// Fills the record from what is stored; the completion hears whether there was anything.
+    /// Fills the record from what is stored, wholly or not at all; the completion hears whether there was anything. It
+    /// is called at once, unless there is no file and the server has to be asked.
     template <class Record>
     void TryLoad(std::shared_ptr<Record> record, std::function<void(bool)> completion) {
         RefreshSave(record);
-        Load(
-            [record](const Json& json) {
-                Record loaded = *record;
-                FromJson(json, loaded);
-                *record = std::move(loaded);
-            },
-            std::move(completion));
+        Load([](const Json& json) { FromJson<Record>(json); }, [record](const Json& json) { FromJson(json, *record); },
+             std::move(completion));
     }
     template <class Record>
     void RefreshSave(std::shared_ptr<Record> record) {
         _saveData = [record] { return ToJson(*record); };
     }
     void Register(IRegistry& registry) { registry.OnChanged.Add(this, &SaveManager::OnProfileChanged); }
-    void OnProfileChanged() { _isDirty = true; }
+    void OnProfileChanged();
+    /// Writes now.
     void Save();
 
     void OnLateUpdate() override;
-    void OnApplicationFocus(bool) override { Flush(); }
-    void OnDestroy() override { Flush(); }
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override { Close(); }
+    void OnDestroy() override { Close(); }
 
 private:
-    void Load(const std::function<void(const Json&)>& apply, std::function<void(bool)> completion);
-    void Flush();
+    using Reader = std::function<void(const Json&)>;
 
-    std::string path_;
+    /// `rehearse` reads into a spare record, so that `apply` is only given what is known to fit.
+    void Load(Reader rehearse, Reader apply, std::function<void(bool)> completion);
+    void OnSaveLoaded(const std::optional<std::string>& text, const Reader& apply,
+                      const std::function<void(bool)>& completion);
+    void Flush();
+    void Close();
+
+    std::shared_ptr<SyncService> _syncService;
     std::function<Json()> _saveData;
     float _nextSaveTime = 0;
     bool _isDirty = false;
+    /// No autosave is to come, so what others change as they go is written at once.
+    bool closed_ = false;
 };

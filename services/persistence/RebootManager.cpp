@@ -1,0 +1,48 @@
+#include "services/persistence/RebootManager.h"
+
+#include "engine/Core.h"
+#include "services/persistence/SaveFiles.h"
+#include "services/server/NakamaServerInitialization.h"
+#include "services/server/NakamaStorageService.h"
+
+namespace {
+/// Lets the server be written to again, without the writes that were held for the choice. Empty when offline.
+Ref<NakamaStorageService> EndMergeChoice() {
+    const auto session = FindInScene<NakamaServerInitialization>();
+    if (!session || session->NakamaServer().DisableServer()) return {};
+    const auto storage = session->NakamaServer().GetService<NakamaStorageService>();
+    storage->DropQueued();
+    session->NakamaServer().EndMergeChoice();
+    return storage;
+}
+} // namespace
+
+void RebootManager::OnCreate() { KeepAcrossScenes(object()); }
+
+void RebootManager::OnAccountMerged() {
+    MetaMenuOptions::ClearAllCacheAtRuntime();
+    EndMergeChoice();
+    Reboot();
+}
+
+void RebootManager::KeepDeviceProgress() {
+    const auto storage = EndMergeChoice();
+    if (!storage) return;
+    // All records at once, loaded or not, so that the cloud never holds one player's town beside another's wallet.
+    for (const char* key : MetaMenuOptions::Keys) {
+        SaveFile file(key);
+        file.Confirm();
+        if (const auto text = Files::Read(file.path())) storage->Enqueue({{SaveFile::DefaultCollection, key, *text}});
+    }
+}
+
+void RebootManager::Reboot() { StartRoutine(Restart()); }
+
+Routine RebootManager::Restart() {
+    for (const Ref<Object>& other : SceneRoot().children())
+        if (other != &object()) Destroy(other);
+    (*OnRebooting)();
+    Time::SetScale(1);
+    co_await EndOfFrame();
+    Scenes::Load("Main");
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace ProjectSettings {
+const std::string& SaveFolder();
+}
+
+/// What the device keeps of one save record: its file, and whether the server may be given it.
+class SaveFile {
+public:
+    static constexpr const char* DefaultCollection = "Burgovia";
+
+    explicit SaveFile(std::string key);
+
+    const std::string& path() const { return path_; }
+
+    /// Whether the record started fresh without the server having said that it has no copy.
+    bool IsUnconfirmed() const;
+    void MarkUnconfirmed();
+    /// Declares the local record the true one.
+    void Confirm();
+
+    /// Keeps a server copy that turned up late, for the next load.
+    void KeepLateCopy(const std::string& text);
+    /// Makes the late copy the record, if there is one, and sets the file aside.
+    void AdoptLateCopy();
+
+    /// Grows each time that all saves are deleted; whoever loaded before then must write nothing more.
+    static int ResetCount();
+
+private:
+    std::string path_, lateCopyPath_, unconfirmedKey_;
+};
+
+/// The game's six save files.
+class MetaMenuOptions {
+public:
+    static constexpr std::array Keys{"town_save",       "world_save",      "player_save",
+                                     "collection_save", "levelchest_save", "piggy_bank_save"};
+
+    static std::string TownSaveFullPath() { return SaveFile("town_save").path(); }
+    static std::string WorldSaveFullPath() { return SaveFile("world_save").path(); }
+    static std::string PlayerSaveFullPath() { return SaveFile("player_save").path(); }
+    static std::string CollectionSaveFullPath() { return SaveFile("collection_save").path(); }
+    static std::string LevelChestSaveFullPath() { return SaveFile("levelchest_save").path(); }
+    static std::string PiggyBankSaveFullPath() { return SaveFile("piggy_bank_save").path(); }
+
+    static void CleaCache(const std::string& path);
+    /// Deletes all six, for good: the records that are loaded now are never written again.
+    static void ClearAllCacheAtRuntime();
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Time.h"
+#include "services/persistence/SaveFiles.h"
+#include "services/server/NakamaStorageService.h"
+
+/// Keeps one record's text in its local file and mirrors it to the server. The file wins; the server is asked only
+/// when there is none. A record that had to start fresh without the server's word stays off the server until it has
+/// that word, so that it can never replace real progress.
+class SyncService : public Tracked {
+public:
+    /// Throws JsonError for a text that cannot be applied to the record.
+    using Check = std::function<void(const std::string&)>;
+    /// Gets a text that passed the check, or nothing.
+    using Loaded = std::function<void(const std::optional<std::string>&)>;
+
+    /// The server may be empty when `syncWithServer` is false.
+    SyncService(Ref<NakamaServer> server, bool syncWithServer, std::string collection, std::string key);
+    ~SyncService() override;
+
+    const std::string& SaveFullPath() const { return file_.path(); }
+
+    /// Completes once: at once if there is a file or no server, else within the time that loads may still wait.
+    void TryGet(Check check, Loaded completion);
+    /// Says whether the file was written.
+    bool Put(const std::string& text);
+    void ClearCache();
+
+    // Both wait for the login.
+    void Read(const std::string& key, NakamaStorageService::ReadCompletion completion);
+    void Write(const std::string& key, const std::string& value,
+               std::function<void(const std::string& version)> completion = {},
+               std::function<void(const StorageObject&)> onVersionMismatch = {});
+
+private:
+    bool IsOnline() const;
+    /// Whether the saves were deleted since this one was opened.
+    bool IsRetired() const { return resetCount_ != SaveFile::ResetCount(); }
+    bool Passes(const std::string& text, std::string_view source) const;
+
+    std::optional<std::string> ReadFile();
+    void AskServer();
+    void OnServerAnswer(const std::optional<StorageObject>& answer);
+    void EndLoad(const std::optional<std::string>& text);
+
+    Ref<NakamaServer> _server;
+    Ref<NakamaStorageService> _storageService;
+    bool _syncWithServer;
+    std::string _collection, _key;
+
+    SaveFile file_;
+    int resetCount_ = SaveFile::ResetCount();
+    Check check_;
+    /// Set while the load waits for the server.
+    Loaded waitingLoad_;
+    Timer giveUp_;
+    /// A file that can be neither used nor moved is left as it is.
+    bool fileIsStuck_ = false;
+};

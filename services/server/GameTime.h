@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+
+/// The clock that sessions expire by: the server's once it is known, until then the device's, and in either case
+/// unmoved by later changes to the device's.
+class GameTime {
+public:
+    static DateTime UnixEpoch() { return {1970, 1, 1}; }
+
+    static DateTime CurrentGameTime();
+    static int64_t CurrentGameTimeTimestamp() { return GetUnixTimestampSeconds(CurrentGameTime()); }
+    static int64_t GetUnixTimestampSeconds(DateTime time) {
+        return (time - UnixEpoch()).ticks / TimeSpan::TicksPerSecond;
+    }
+
+    /// Starts again from the device's clock.
+    static void ResetTime();
+    /// Says what time it was so many real seconds after the launch.
+    static void UpdateTime(DateTime time, double secondsSinceStart);
+};

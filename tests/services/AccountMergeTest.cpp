@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "flow/GameManager.h"
+#include "flow/player/PlayerRegistry.h"
+#include "services/persistence/RebootManager.h"
+#include "tests/services/SaveRig.h"
+#include "tests/support/Playtest.h"
+
+namespace {
+bool Merge(Harness& game) {
+    const auto session = FindInScene<NakamaServerInitialization>();
+    if (!game.RunPacedUntil([&] { return session->NakamaServer().IsUserAuthenticated(); })) return false;
+    Tracked listener;
+    int merges = 0;
+    bool linked = false;
+    session->OnAccountMerged.Add(listener, [&] { ++merges; });
+    session->LinkFacebookAccount(listener, [&](bool result) { linked = result; });
+    return game.RunPacedUntil([&] { return merges > 0; }) && merges == 1 && linked;
+}
+
+/// A device with 7 coins has just linked a Facebook account whose cloud save has 500, and has played on to 8.
+struct AccountMerge : testing::Test {
+    void SetUp() override {
+        older = server.AddAccount("", TestServer::FacebookToken);
+        server.Store(older, SaveRig::Key, R"({"coins": 500})");
+        game.ConnectAsKnownDevice(server);
+        game.WriteFile(SaveRig::File, R"({"coins": 7})");
+        game.WriteFile("town_save.json", R"({"coins": 3})");
+        game.Start();
+        ASSERT_TRUE(Merge(game));
+        game.SaveCoins(8);
+        game.Linger();
+        ASSERT_EQ(server.Count(WriteRoute), 0);
+    }
+
+    TestServer server;
+    SaveRig game;
+    std::string older;
+};
+} // namespace
+
+TEST_F(AccountMerge, TheCloudChoiceWritesNothingOfTheOldProgress) {
+    game.SetCoins(9);
+    game.loads.clear();
+    FindInScene<RebootManager>()->OnAccountMerged();
+    ASSERT_TRUE(game.RunPacedUntil([&] { return !game.loads.empty(); }));
+    game.Linger();
+    EXPECT_EQ(game.record->coins, 500);
+    EXPECT_EQ(server.Count(WriteRoute), 0);
+    EXPECT_FALSE(game.ReadFile(SaveRig::File));
+    EXPECT_FALSE(game.ReadFile("town_save.json"));
+
+    game.SetCoins(501);
+    EXPECT_TRUE(game.AwaitCloud(server, older, 501));
+}
+
+TEST_F(AccountMerge, TheDeviceChoiceSendsEveryRecord) {
+    FindInScene<RebootManager>()->KeepDeviceProgress();
+    EXPECT_TRUE(game.AwaitCloud(server, older, 8));
+    EXPECT_TRUE(game.RunPacedUntil([&] { return server.Stored(older, "town_save") == R"({"coins":3})"; }));
+    // The older account had no device, so it is given one for this to log in with.
+    EXPECT_TRUE(game.RunPacedUntil([&] { return server.UserOf(game.server().LoginState().DeviceID()) == older; }));
+}
+
+TEST_F(AccountMerge, QuittingIsNotAChoice) {
+    game.Start();
+    EXPECT_TRUE(game.session().IsMergeChoicePending());
+    game.SaveCoins(9);
+    game.Linger();
+    EXPECT_EQ(server.Count(WriteRoute), 0);
+}
+
+TEST(OnlineGame, RestartsInPlaceIntoTheCloudsProgress) {
+    TestServer server;
+    const std::string older = server.AddAccount("another-device", TestServer::FacebookToken);
+    server.Store(older, "player_save", R"({"currentLevel": 12, "highestLevelProgress": 12, "coins": 500})");
+    Playtest game;
+    Connect(game, server);
+    game.Player("coins", 7).Remote("MetaMode", 0).StartAtMenu(5);
+    ASSERT_TRUE(Merge(game));
+
+    const Ref<GameManager> oldHub = game.hub();
+    game.hub().ChangeCoinBalance(1);
+    FindInScene<RebootManager>()->OnAccountMerged();
+    ASSERT_TRUE(game.RunPacedUntil([&] { return !oldHub && game.IsOpen("MainMenuUi"); }));
+    EXPECT_EQ(Scenes::ActiveName(), "TownScene");
+    EXPECT_EQ(game.hub().LevelProgress, 12);
+    EXPECT_EQ(game.hub().Coins(), 500);
+    EXPECT_TRUE(game.RunPacedUntil([&] { return server.Stored(older, "town_save").has_value(); }));
+    EXPECT_EQ(SaveRig::CoinsIn(server.Stored(older, "player_save")), 500);
+}
+
+TEST(OnlineGame, EveryMenuCopesWithSavesThatArriveLate) {
+    for (const int metaMode : {0, 1, 2}) {
+        TestServer server;
+        server.Stall(ReadRoute);
+        Playtest game;
+        Connect(game, server);
+        game.WriteFile("piggy_bank_save.json", "{}");
+        game.Remote("MetaMode", metaMode).Remote("piggyBankEnabled", true).Remote("enableCollectionMeta", true);
+        game.Remote("puShopFeedback", true).StartAtMenu(12);
+        for (int second = 0; second < 4; ++second) {
+            game.Drag({200, 480}, {300, 500});
+            game.Run(1s);
+        }
+        EXPECT_EQ(CaughtExceptionCount(), 0) << "meta mode " << metaMode;
+        server.Recover();
+    }
+}

@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/HttpTransport.h"
+#include "tests/services/SaveRig.h"
+
+using testing::ElementsAre;
+
+TEST(Saves, GatherChangesIntoOneWriteASecondEvenWhilePaused) {
+    SaveRig game;
+    game.WriteFile(SaveRig::File, R"({"stock": [1, 2], "unknown": true})");
+    game.Start();
+    EXPECT_THAT(game.loads, ElementsAre(true));
+    EXPECT_EQ(game.record->coins, 10);
+
+    Time::SetScale(0);
+    game.SetCoins(11);
+    game.Step();
+    EXPECT_EQ(game.ReadFile(SaveRig::File), R"({"coins":11,"stock":[1,2]})");
+    game.SetCoins(12);
+    game.Run(0.9s);
+    EXPECT_EQ(game.CoinsOnDisk(), 11);
+    game.Run(0.2s);
+    EXPECT_EQ(game.CoinsOnDisk(), 12);
+}
+
+TEST(Saves, AreWrittenEarlyWhenTheChanceMightNotComeAgain) {
+    const std::pair<const char*, std::function<void(SaveRig&)>> endings[] = {
+        {"quit", [](SaveRig& game) { game.Quit(); }},
+        {"focus", [](SaveRig& game) { game.Send(FocusEvent{false}); }},
+        {"scene", [](SaveRig& game) { Scenes::Load("Empty"), game.Step(); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SaveRig game;
+        game.Start();
+        game.SetCoins(77);
+        game.Step();
+        ASSERT_EQ(game.CoinsOnDisk(), 10) << name;
+        end(game);
+        EXPECT_EQ(game.CoinsOnDisk(), 77) << name;
+    }
+}
+
+TEST(Saves, SetAsideWhatCannotBeAppliedAndApplyNoneOfIt) {
+    SaveRig game;
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"coins": 99, "stock": [1, )", "player_save.json.damaged"},
+        {R"({"coins": 99, "stock": ["two"]})", "player_save.json.damaged2"},
+        {"null", "player_save.json.damaged3"},
+    };
+    for (const auto& [text, aside] : cases) {
+        game.WriteFile(SaveRig::File, text);
+        game.Start();
+        EXPECT_THAT(game.loads, ElementsAre(false)) << text;
+        EXPECT_EQ(game.record->coins, 10) << text;
+        EXPECT_EQ(game.CoinsOnDisk(), 10) << text;
+    }
+    for (const auto& [text, aside] : cases) EXPECT_EQ(game.ReadFile(aside), text);
+    EXPECT_EQ(game.Logged("is damaged"), 3);
+}
+
+TEST(Saves, NeitherWaitNorSendWithoutAnEnvironment) {
+    struct NoNetwork : HttpTransport {
+        void Send(HttpRequest request, Completion) override { ADD_FAILURE() << request.url; }
+        void Poll(int) override {}
+        bool IsBusy() const override { return false; }
+    } network;
+
+    for (const char* deployment : {"", "{not json", R"({"environments": [{"type": 3, "host": "example.com"}]})"}) {
+        SaveRig game;
+        game.setup.http = &network;
+        if (*deployment) game.WriteFile("deployment.json", deployment);
+        game.Start();
+        EXPECT_THAT(game.loads, ElementsAre(false)) << deployment;
+        game.SetCoins(5);
+        game.Run(15s);
+        EXPECT_EQ(game.CoinsOnDisk(), 5);
+        EXPECT_EQ(game.Logged("No environment found: Dev"), std::string_view(deployment).ends_with("]}"));
+    }
+}
+
+TEST(SaveSync, ReadsTheServerOnlyWhenThereIsNoFile) {
+    TestServer server;
+    SaveRig game;
+    const std::string user = game.ConnectAsKnownDevice(server);
+    server.Store(user, SaveRig::Key, R"({"coins": 500})");
+    server.Fail(ReadRoute, 503, 14, 1);
+    ASSERT_TRUE(game.StartAndLoad());
+    EXPECT_THAT(game.loads, ElementsAre(true));
+    EXPECT_EQ(game.record->coins, 500);
+    EXPECT_EQ(server.Count(WriteRoute), 0);
+
+    game.WriteFile(SaveRig::File, R"({"coins": 7})");
+    game.Start();
+    EXPECT_EQ(game.record->coins, 7);
+    game.Linger();
+    EXPECT_EQ(server.Count(ReadRoute), 2);
+}
+
+TEST(SaveSync, WritesOfOneKeyNeverOvertakeEachOther) {
+    TestServer server;
+    SaveRig game;
+    const std::string user = game.ConnectAsKnownDevice(server);
+    game.WriteFile(SaveRig::File, "{}");
+    server.Stall(WriteRoute, 1);
+    game.Start();
+    game.SaveCoins(1); // Before there is a session.
+    game.SaveCoins(2);
+    ASSERT_TRUE(game.RunPacedUntil([&] { return server.Count(WriteRoute) == 1; }));
+    game.SetCoins(3);
+    Scenes::Load("Empty");
+    game.Linger();
+    EXPECT_EQ(server.Count(WriteRoute), 1);
+
+    server.Recover();
+    EXPECT_TRUE(game.AwaitCloud(server, user, 3));
+    std::vector<int> sent;
+    for (const std::string& body : server.Requests(WriteRoute))
+        sent.push_back(SaveRig::CoinsIn(Json::Parse(body)["objects"][size_t(0)]["value"].AsString()));
+    EXPECT_THAT(sent, ElementsAre(1, 2, 3));
+}
+
+TEST(SaveSync, TheLastChangeReachesTheServerOnQuit) {
+    TestServer server;
+    SaveRig game;
+    const std::string user = game.ConnectAsKnownDevice(server);
+    ASSERT_TRUE(game.StartAndLoad());
+    game.SetCoins(42);
+    game.Quit();
+    EXPECT_EQ(SaveRig::CoinsIn(server.Stored(user, SaveRig::Key)), 42);
+}
+
+TEST(SaveSync, LoadsWaitThreeSecondsInAll) {
+    TestServer server;
+    SaveRig game;
+    Connect(game, server);
+    server.Stall(DeviceLoginRoute);
+    game.Start();
+    game.Run(2.9s);
+    EXPECT_THAT(game.loads, ElementsAre());
+    game.Run(0.2s);
+    EXPECT_THAT(game.loads, ElementsAre(false));
+
+    game.Load("town_save");
+    game.Step();
+    EXPECT_THAT(game.loads, ElementsAre(false));
+    server.Recover();
+}
+
+TEST(SaveSync, AFreshStartNeverReplacesACopyThatCouldNotBeRead) {
+    TestServer server;
+    SaveRig game;
+    const std::string user = game.ConnectAsKnownDevice(server);
+    server.Store(user, SaveRig::Key, R"({"coins": 500})");
+    server.Fail(ReadRoute, 503, 14);
+
+    for (const int coins : {20, 30}) {
+        game.Start();
+        ASSERT_TRUE(game.AwaitLogin());
+        ASSERT_TRUE(game.RunUntil([&] { return !game.loads.empty(); }));
+        game.SaveCoins(coins);
+        game.Linger();
+    }
+    server.Recover();
+    game.Run(10s);
+    ASSERT_TRUE(game.RunPacedUntil([&] { return game.Logged("Recieved: ") > 0; }));
+    game.SaveCoins(40);
+    game.Linger();
+    EXPECT_EQ(server.Count(WriteRoute), 0);
+
+    game.Start();
+    EXPECT_EQ(game.record->coins, 500);
+    EXPECT_EQ(SaveRig::CoinsIn(game.ReadFile("player_save.json.superseded")), 40);
+    game.SaveCoins(501);
+    EXPECT_TRUE(game.AwaitCloud(server, user, 501));
+}
+
+TEST(SaveSync, ProgressMadeOfflineGoesUpOnceTheServerSaysItHasNone) {
+    TestServer server;
+    SaveRig game;
+    game.Start();
+    game.SetCoins(64);
+    game.Quit();
+
+    Connect(game, server);
+    game.Start();
+    ASSERT_TRUE(game.AwaitLogin());
+    EXPECT_TRUE(game.AwaitCloud(server, game.server().UserId(), 64));
+}
+
+TEST(SaveSync, KeepsAServerCopyThatCannotBeApplied) {
+    TestServer server;
+    SaveRig game;
+    server.Store(game.ConnectAsKnownDevice(server), SaveRig::Key, R"({"coins": 500, "stock": 3})");
+    ASSERT_TRUE(game.StartAndLoad());
+    EXPECT_THAT(game.loads, ElementsAre(false));
+    EXPECT_EQ(game.record->coins, 10);
+    EXPECT_EQ(SaveRig::CoinsIn(game.ReadFile("player_save.json.server.damaged")), 500);
+}
