@@ -146,16 +146,16 @@ void NakamaClient::AssociateOrbiskId(Session session, const std::string& id, Rep
     SendWithSession(session, Expecting(reply, "PUT", "/v2/account/associate_orbisk_id/" + Http::Escape(id)));
 }
 
-void NakamaClient::SendWithServerKey(Call call) { Send("Basic", Base64::Encode(serverKey_ + ":"), std::move(call)); }
+void NakamaClient::SendWithServerKey(Call call) { Send("Basic ", Base64::Encode(serverKey_ + ":"), std::move(call)); }
 
 void NakamaClient::SendWithSession(Session session, Call call) {
     if (session->RefreshToken.empty() || !session->IsExpired(RefreshMargin))
-        return Send("Bearer", session->AuthToken, std::move(call));
+        return Send("Bearer ", session->AuthToken, std::move(call));
 
     // After a failed refresh the old token is tried: it may still be good, and if not the caller logs in again.
     const auto goOn = [this, session, call](Session renewed) {
         if (renewed) *session = *renewed;
-        Send("Bearer", session->AuthToken, call);
+        Send("Bearer ", session->AuthToken, call);
     };
     const Reply<Session> reply{this, goOn, [goOn](const NakamaError&) { goOn(nullptr); }};
     SendWithServerKey(
@@ -165,7 +165,7 @@ void NakamaClient::SendWithSession(Session session, Call call) {
 void NakamaClient::Send(const std::string& scheme, const std::string& credential, Call call) {
     HttpRequest request{call.method,
                         baseUrl_ + call.path,
-                        {fmt::format("Authorization: {} {}", scheme, credential), "Content-Type: application/json"},
+                        {"Authorization: " + scheme + credential, "Content-Type: application/json"},
                         call.body.isNull() ? "" : call.body.Dump()};
     const std::vector secrets{credential, serverKey_, TextOf(call.body["id"]), TextOf(call.body["token"])};
 
