@@ -11,6 +11,7 @@
 #include "modes/onboarding/TutorialUi.h"
 #include "modes/onboarding/templates/TutorialTemplates.h"
 #include "services/settings/RemoteConfigLoader.h"
+#include "economy/templates/ShopTemplates.h"
 
 UiScreenDatas PanelTable() {
     UiScreenDatas table;
@@ -34,5 +35,7 @@ UiScreenDatas PanelTable() {
     table.Add(BuildLeaderboardScreen);
     table.Add(BuildLifeCounter);
     table.Add(BuildLifeRefill);
+    table.Add(BuildShop);
+    table.Add(BuildNotEnoughCoins);
     return table;
 }

@@ -14,6 +14,7 @@
 #include "services/persistence/SaveManager.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
+#include "economy/shop/TimedRewardsManager.h"
 
 Ref<GameManager> GameManager::Instance() {
     if (!*instance && (*instance = FindInScene<GameManager>())) {
@@ -41,6 +42,7 @@ void GameManager::Init() {
     Application::SetTargetFrameRate(60);
     Application::KeepScreenAwake(true);
 
+    TimedRewardsManager::Init();
     customizationManager->Init();
     _levelJsonCategory = &_levelCohortCategory->GetCurrentLevelJsonCategory();
 
@@ -121,6 +123,7 @@ void GameManager::OnPiggyBankSaveLoaded(bool existingSave) {
     _piggyBankSaveManager->RefreshSave(_piggyBankProfile->content);
     _piggyBankRegistry = std::make_shared<ZrkPiggyBank::PiggyBankRegistry>(*_piggyBankProfile, *piggyBankData);
     _piggyBankSaveManager->Register(*_piggyBankRegistry);
+    gameUi->mainMenuUi()->SubscribeUIToRegistryChanges();
     StartOnceSavesHaveLoaded();
 }
 

@@ -7,10 +7,11 @@
 #include "town/TownInitializer.h"
 #include "town/TownManager.h"
 #include "town/screens/TownBuilderController.h"
+#include "economy/boosters/BoosterPacks.h"
 
 void MainContext::OnCreate() {
     for (const Ref<UIViewController>& view : std::initializer_list<Ref<UIViewController>>{
-             townBuilderController, collectionUnlockedController, piggyBankPurchaseController})
+             boosterPackReminderController, townBuilderController, collectionUnlockedController, piggyBankPurchaseController})
         if (view) view->Hide();
     StartRoutine(WaitForTownInitialized());
 }
@@ -25,9 +26,14 @@ Routine MainContext::WaitForTownInitialized() {
 
 void MainContext::StartSequence() {
     _sequence.Clear();
+    if (CheckBoosterReminderVisible()) _sequence.Queue(boosterPackReminderController);
     if (collectionUnlockedController && CheckCollectionUnlocked()) _sequence.Queue(collectionUnlockedController);
     if (piggyBankUnlockController && CheckPiggyBankUnlocked()) _sequence.Queue(piggyBankUnlockController);
     _sequence.Run();
+}
+
+bool MainContext::CheckBoosterReminderVisible() const {
+    return RemoteConfigLoader::RemoteSettings().puShopFeedback && boosterPackReminderData->IsDue(townManager->PlayerRegistry().HighestLevelProgress());
 }
 
 bool MainContext::CheckCollectionUnlocked() const {

@@ -2,6 +2,7 @@
 
 #include "foundation/screens/UIViewController.h"
 
+struct BoosterPackReminderData;
 class TownBuilderController;
 class TownInitializer;
 class TownManager;
@@ -13,6 +14,8 @@ public:
     Ref<TownBuilderController> townBuilderController;
     Ref<TownInitializer> townInitializer;
     Ref<TownManager> townManager;
+    Ref<UIViewController> boosterPackReminderController;
+    const BoosterPackReminderData* boosterPackReminderData = nullptr;
     Ref<UIViewController> collectionUnlockedController, piggyBankPurchaseController, piggyBankUnlockController;
 
     Ref<UIViewController> PiggyBankPurchaseController() const { return piggyBankPurchaseController; }
@@ -23,6 +26,7 @@ private:
     Routine WaitForTownInitialized();
     void OnBuildModeExit() { StartSequence(); }
     void StartSequence();
+    bool CheckBoosterReminderVisible() const;
     bool CheckCollectionUnlocked() const;
     bool CheckPiggyBankUnlocked() const;
 

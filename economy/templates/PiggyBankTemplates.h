@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/piggybank/PiggyBankWidgets.h"
+#include "economy/piggybank/PiggyBankViews.h"
 #include "foundation/kit/Node.h"
 
 /// A picture of `content/models/economy.json`: "piggy", "coin_sack" and so on.
@@ -8,3 +8,9 @@ Sprite EconomyPicture(const std::string& model);
 Template<ZrkPiggyBank::FeedbackTextUi> FeedbackTextTemplate();
 /// The pig with its amount under it. It converts to its `PiggyBankContainerUi`.
 kit::Node AddPiggyWidget(kit::Node parent, float size);
+/// The button for the main menu. It converts to its `PiggyBankButtonController`.
+kit::Node AddPiggyBankButton(kit::Node parent);
+
+// Views for a menu scene's popup canvas. They start hidden.
+Ref<ZrkPiggyBank::PiggyBankPurchaseController> AddPiggyBankPurchase(kit::Node canvas);
+Ref<UIViewController> AddPiggyBankUnlock(kit::Node canvas);

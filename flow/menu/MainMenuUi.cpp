@@ -16,6 +16,8 @@
 #include "services/settings/RemoteConfigLoader.h"
 #include "world/regions/RegionProgressUi.h"
 #include "world/regions/RegionsManager.h"
+#include "economy/piggybank/PiggyBankWidgets.h"
+#include "town/MainContext.h"
 
 namespace {
 const RemoteConfigSettings& Settings() { return RemoteConfigLoader::RemoteSettings(); }
@@ -60,6 +62,20 @@ void MainMenuUi::Refresh() {
         RefreshRegionButton();
     }
     RefreshCollectionButton();
+    RefreshPiggyBankButton();
+}
+
+void MainMenuUi::SubscribeUIToRegistryChanges() {
+    GameManager::Instance()->PiggyBankRegistry()->OnChanged.Add(this, &MainMenuUi::RefreshPiggyBankButton);
+    RefreshPiggyBankButton();
+}
+
+void MainMenuUi::RefreshPiggyBankButton() {
+    const Ref<GameManager> gameManager = GameManager::Instance();
+    const auto* bank = gameManager->PiggyBankRegistry();
+    const bool shown = Settings().piggyBankEnabled && bank && gameManager->LevelProgress >= bank->PiggyBankData().UnlockLevel();
+    piggyBankButton->SetActive(shown);
+    if (shown) piggyBankButton->Refresh(bank->PiggyBankData().GetPiggyBankState(bank->CoinAmount()), bank->CoinAmount());
 }
 
 void MainMenuUi::RefreshRegionButton() {
@@ -153,6 +169,11 @@ void MainMenuUi::_OnCollectionPressed() {
     if (!handler) return;
     Show(false);
     handler->UiCollectionView()->Show();
+}
+
+void MainMenuUi::_OnPiggyBankPressed() {
+    AudioManager::PlayButtonClick();
+    if (const auto town = FindInScene<MainContext>()) town->PiggyBankPurchaseController()->Show();
 }
 
 void MainMenuUi::_OnABTestDebugPressed() { Pelloq::ShowCohortDebugMenu(); }

@@ -8,6 +8,9 @@ class Image;
 class Label;
 class PeepUi;
 class RegionProgressUi;
+namespace ZrkPiggyBank {
+class PiggyBankButtonController;
+}
 
 /// The menu between matches, over whichever menu scene is loaded: the play button, and the way to everything else.
 class MainMenuUi : public BaseScreenUi {
@@ -27,13 +30,17 @@ public:
     Ref<Object> dailyChallengeButton, dailyChallengeLockButton;
     Ref<PeepUi> dailyChallengePip;
     Ref<Object> collectionMetaButton, collectionMetaBadge;
+    Ref<ZrkPiggyBank::PiggyBankButtonController> piggyBankButton;
 
     static constexpr int DailyChallengeUnlockLevel = 15;
 
     /// Once the player's save has loaded.
     void Construct();
 
+    /// Once the piggy bank's save has loaded.
+    void SubscribeUIToRegistryChanges();
     void Refresh();
+    void RefreshPiggyBankButton();
     void RefreshRegionButton();
     void RefreshCollectionButton();
 
@@ -48,6 +55,7 @@ public:
     void _OnShopPressed();
     void _OnDailyChallengeButtonpressed();
     void _OnCollectionPressed();
+    void _OnPiggyBankPressed();
     void _OnABTestDebugPressed();
     void _OnGameDebugPressed();
 

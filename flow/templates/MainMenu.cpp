@@ -10,6 +10,7 @@
 #include "services/settings/RemoteConfigLoader.h"
 #include "world/regions/RegionProgressUi.h"
 #include "world/regions/templates/RegionTemplates.h"
+#include "economy/templates/PiggyBankTemplates.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ void AddFeatureColumn(kit::Node content, Ref<MainMenuUi> menu) {
     menu->collectionMetaButton = collection.OnClick<&MainMenuUi::_OnCollectionPressed>(menu);
     collection.object().Add<RewardDooberDestination>(DooberType::Collection);
     menu->collectionMetaBadge = kit::Badge(collection).Hidden();
+    menu->piggyBankButton = AddPiggyBankButton(column).OnClick<&MainMenuUi::_OnPiggyBankPressed>(menu);
 }
 
 /// Regions come with the levels, or else are for sale where the scene can show them: over the plain menu's island.

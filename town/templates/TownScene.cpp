@@ -10,6 +10,10 @@
 #include "town/life/TownEffects.h"
 #include "town/screens/TownBuilderController.h"
 #include "town/templates/TownTemplates.h"
+#include "economy/templates/PiggyBankTemplates.h"
+#include "economy/templates/ShopTemplates.h"
+#include "foundation/kit/Kit.h"
+#include "foundation/screens/SortOrder.h"
 
 namespace {
 
@@ -49,7 +53,15 @@ void BuildEffects(TownManager& town, TownBuilderController& builder) {
 
 /// The views that other features keep in the town. Those that MainContext queues are given to it here; the town and
 /// its builder screen are `context.townManager` and `context.townBuilderController`.
-void BuildFeatureViews(MainContext& context) { BuildTownRewards(context); }
+void BuildFeatureViews(MainContext& context) {
+    // Under the counters, so that bought coins are seen to land.
+    const auto offers = kit::Canvas("Offers", SortOrder::Page - 10);
+    context.boosterPackReminderData = &Asset<BoosterPackReminderData>("tables/BoosterPackReminder");
+    context.boosterPackReminderController = AddBoosterReminder(offers, context.boosterPackReminderData->BoosterPackData());
+    context.piggyBankPurchaseController = AddPiggyBankPurchase(offers);
+    context.piggyBankUnlockController = AddPiggyBankUnlock(offers);
+    BuildTownRewards(context);
+}
 
 } // namespace
 

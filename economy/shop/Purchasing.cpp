@@ -1,0 +1,87 @@
+#include "economy/shop/Purchasing.h"
+
+#include "economy/CoinContainerUi.h"
+#include "economy/shop/TimedRewardsManager.h"
+#include "engine/ui/Ui.h"
+#include "flow/GameManager.h"
+#include "flow/GameUi.h"
+#include "flow/player/PlayerEvents.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/localisation/LocManager.h"
+#include "modes/onboarding/TutorialUi.h"
+#include "services/publisher/Pelloq.h"
+
+void Products::Unlock(const std::string& productId) {
+    const bool both = productId == NoAdsDailyCoins || productId == FirstNoAdsDailyCoins;
+    if (both || productId == NoAds) Pelloq::EnablePremium();
+    if (both || productId == DailyCoins) TimedRewardsManager::UnlockReward(TimedRewardType::DAILY_COINS);
+}
+
+int IAPDatabase::CoinsOf(const std::string& productId) const {
+    if (productId == Products::CoinPack1) return coinPack1Amount;
+    if (productId == Products::CoinPack2) return coinPack2Amount;
+    return productId == Products::CoinPack3 ? coinPack3Amount : 0;
+}
+
+void IncreaseCoins(int amount, Vec3 from) {
+    if (amount == 0) return;
+    const auto hub = GameManager::Instance();
+    const int before = hub->Coins();
+    hub->ChangeCoinBalance(amount);
+    hub->gameUi->coinContainerUi()->AnimateAmound(from, before, hub->Coins());
+}
+
+void IAPButtonVisual::Init(const std::string& newTitle, std::string newDescription, std::string productId) {
+    if (!newTitle.empty()) LocManager::SetText(title, newTitle);
+    description = std::move(newDescription);
+    IAP_ID = std::move(productId);
+    price->text = Pelloq::GetLocalizedProductPrice(IAP_ID);
+    button->object().SetName(IAP_ID);
+}
+
+void IAPButtonVisual::SetPurcahsed(bool bought) {
+    purchasedContainer->SetActive(bought);
+    button->interactable = !bought;
+}
+
+std::string IAPButtonVisual::TitleLabel() const { return title->text; }
+
+void IAPButtonVisual::_OnClicked() {
+    AudioManager::PlayButtonClick();
+    OnClicked(*this);
+}
+
+void IAPButtonVisual::_OnInfoClicked() { GameManager::Instance()->gameUi->tutorialUi()->ShowTextOnly(description); }
+
+void StoreCustomer::OnInitializeFailure(InitializationFailureReason reason) { Log::Error("Shop failed to initialize: {}", EnumName(reason)); }
+
+void StoreCustomer::ReportOfferView(const IAPButtonVisual& offer, AnalyticsProperties parameters) {
+    parameters[Constants::Analytics::IAP::OfferType] = offer.TitleLabel();
+    PlayerEvents::SendWithCoins(Constants::Analytics::IAP::IapOfferView, std::move(parameters));
+}
+
+void StoreCustomer::Buy(const IAPButtonVisual& offer) {
+    ShowSpinner(true);
+    Log::Info("Trying to buy:{}", offer.button->name());
+    ordered_.push_back(offer.IAP_ID);
+    Pelloq::Purchase(offer.IAP_ID);
+}
+
+bool StoreCustomer::TakeOrder(const std::string& productId) {
+    const auto order = std::ranges::find(ordered_, productId);
+    if (order == ordered_.end()) return false;
+    ordered_.erase(order);
+    ShowSpinner(false);
+    return true;
+}
+
+void StoreCustomer::OnPurchaseComplete(const std::string& productId) {
+    if (!TakeOrder(productId)) return;
+    Log::Info("Bought: {}", productId);
+    AudioManager::PlayLevelComplete();
+    Deliver(productId);
+}
+
+void StoreCustomer::OnPurchaseFailure(const std::string& productId, PurchaseFailureReason reason) {
+    if (TakeOrder(productId)) Log::Info("Failed to buy: {} because {}", productId, EnumName(reason));
+}

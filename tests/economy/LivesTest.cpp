@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "economy/lives/LifeScreens.h"
+#include "engine/ui/Label.h"
+#include "flow/GameManager.h"
+#include "flow/GameUi.h"
+#include "tests/support/Playtest.h"
+
+namespace {
+void PlantLives(Playtest& game, int lives, const std::string& since) {
+    const Json refillable = Json::NewObject({{"id", "life"}, {"lastRefillTimestamp", since}});
+    game.Lives("enabled", true).Player("lives", lives).Player("refillables", Json::NewArray({refillable}));
+}
+
+void Pass(Playtest& game, double minutes) {
+    game.clock.now = game.clock.now + TimeSpan::FromMinutes(minutes);
+    game.Step(3);
+}
+} // namespace
+
+TEST(Lives, ComeBackForAnAbsenceAndKeepTheIntervalUnderWay) {
+    Playtest game;
+    game.clock.now = DateTime(2026, 1, 31, 16, 30);
+    PlantLives(game, 1, "01/31/2026 08:00:00");
+    game.StartAtMenu();
+    game.Step(2);
+    EXPECT_EQ(game.hub().Lives(), 3);
+    EXPECT_TRUE(game.Shows("29:5"));
+
+    Pass(game, 30);
+    EXPECT_EQ(game.ui().lifeContainerUi()->lifeText->text, "4");
+    Pass(game, 10'000);
+    game.Quit();
+    const Json save = game.ReadJson("player_save.json");
+    EXPECT_EQ(save["lives"].AsInt(), 5);
+    EXPECT_EQ(save["refillables"][0]["lastRefillTimestamp"].AsString(), "");
+}
+
+TEST(Lives, RefillDespiteADamagedTimestampOrAnIntervalOfZero) {
+    for (const int interval : {180, 0, -5}) {
+        Playtest game;
+        PlantLives(game, 0, "yesterday");
+        game.Lives("freeLivesInterval", interval).StartAtMenu();
+        Pass(game, 181);
+        game.Run(1s);
+        EXPECT_EQ(game.hub().Lives(), interval > 0 ? 1 : 5) << interval;
+    }
+}
+
+TEST(Lives, AreSoldToAPlayerWhoHasNone) {
+    Playtest game;
+    PlantLives(game, 0, "01/31/2026 12:00:00");
+    game.Player("coins", 400).StartAtMenu();
+    game.Press("_OnPlayButtonPressed");
+    game.Press("coinButton");
+    EXPECT_TRUE(game.IsOpen("NotEnoughCurrencyUi"));
+    game.Press("_OnClose");
+
+    game.hub().ChangeCoinBalance(200);
+    game.Press("coinButton");
+    EXPECT_EQ(game.hub().Coins(), 100);
+    EXPECT_EQ(game.hub().Lives(), 3);
+    game.Press("_OnPlayButtonPressed");
+    EXPECT_TRUE(game.RunUntil([&] { return game.IsOpen("HudUi"); }, 1s));
+}
+
+TEST(NextMatchAtOnce, LeadsToTheMenuWhenThePlayerBacksOut) {
+    for (const auto& [lives, wayOut] : {std::pair{1, "backButton"}, {5, "closeButton"}}) {
+        Playtest game;
+        game.Cohort("auto_start").Lives("enabled", true).Remote("puShopFeedback", true).Player("lives", lives).StartMatch();
+        for (const char* button : {"_OnBackButtonPressed", "confirmButton", "_OnContinueButtonClicked", wayOut}) game.Press(button);
+        game.Run(1s);
+        EXPECT_TRUE(game.CanPress("_OnPlayButtonPressed")) << wayOut;
+        EXPECT_EQ(game.hub().Lives(), lives - 1);
+    }
+}

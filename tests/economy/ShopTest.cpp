@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "economy/boosters/BoosterPacks.h"
+#include "economy/piggybank/PiggyBankRegistry.h"
+#include "economy/shop/ShopUi.h"
+#include "flow/GameManager.h"
+#include "flow/GameUi.h"
+#include "match/powerups/PowerUpData.h"
+#include "services/publisher/Pelloq.h"
+#include "tests/support/Playtest.h"
+
+namespace {
+std::string Product(std::string_view name) { return fmt::format("com.ferrowind.burgovia.{}", name); }
+
+/// Scrolls to the product if need be.
+void Order(Playtest& game, std::string_view name) {
+    game.Run(0.5s);
+    for (int drags = 0; drags < 3 && !game.CanPress(Product(name)); ++drags) game.Drag({12, 200}, {12, 400}, 20), game.Run(1s);
+    game.Press(Product(name));
+}
+
+void Buy(Playtest& game, std::string_view name) {
+    Order(game, name);
+    game.Press("confirmPurchase");
+    game.Step(2);
+}
+
+void OpenTownWithBank(Playtest& game, int coinsInBank) {
+    game.WriteFile("piggy_bank_save.json", fmt::format(R"({{"currentCoinAmount": {}}})", coinsInBank));
+    game.Remote("MetaMode", 0).Remote("piggyBankEnabled", true).Player("coins", 300).StartAtMenu(12);
+    game.Press("_OnPiggyBankPressed");
+    game.Run(1s);
+}
+} // namespace
+
+TEST(Shop, SellsEveryProductOnceAndACancelledOneNotAtAll) {
+    Playtest game;
+    game.Remote("puShopFeedback", true).StartAtMenu();
+    game.Press("_OnShopPressed");
+    Order(game, "coinpack1");
+    game.Press("cancelPurchase");
+    EXPECT_EQ(game.Logged("Failed to buy: " + Product("coinpack1") + " because UserCancelled"), 1);
+
+    int coins = 0;
+    for (auto [name, amount] : {std::pair{"coinpack1", 500}, {"coinpack2", 3000}, {"coinpack3", 7500}, {"starterpack", 1000}}) {
+        Buy(game, name);
+        EXPECT_EQ(game.hub().Coins(), coins += amount) << name;
+    }
+    EXPECT_EQ(PowerUpData::Find("Freeze")->Quantity(), 6);
+    Buy(game, "noads");
+    EXPECT_TRUE(Pelloq::IsPremium());
+
+    game.Boot();
+    game.Press("_OnShopPressed");
+    game.Run(1s);
+    for (const char* sold : {"starterpack", "noads", "noadsdailycoins1"}) EXPECT_FALSE(game.CanPress(Product(sold))) << sold;
+    Buy(game, "dailycoins");
+    EXPECT_TRUE(game.CanPress("_OnClaimFreeCoinsPressed"));
+}
+
+TEST(Shop, GrantsAPurchaseOnceWhicheverListenersAreShown) {
+    Playtest game;
+    game.StartAtMenu();
+    game.Press("_OnShopPressed");
+    Order(game, "coinpack1");
+    game.ui().shopUi()->Show(false);
+    game.Press("confirmPurchase");
+    EXPECT_EQ(game.hub().Coins(), 500);
+
+    GameUi::Show({game.ui().shopUi(), game.ui().notEnoughCurrencyUi()}, true);
+    Buy(game, "coinpack2");
+    EXPECT_EQ(game.hub().Coins(), 3500);
+    EXPECT_FALSE(game.IsOpen("NotEnoughCurrencyUi"));
+}
+
+TEST(DailyCoins, CanBeClaimedOnceInEachDayAcrossRestarts) {
+    Playtest game;
+    game.Preference("DAILY_COINS_LastClaimed", "soon").StartAtMenu();
+    game.Press("_OnShopPressed");
+    Buy(game, "noadsdailycoins1");
+    for (auto [hoursLater, coins] : {std::pair{0, 200}, {23, 200}, {2, 400}}) {
+        game.clock.now = game.clock.now + TimeSpan::FromHours(hoursLater);
+        game.Boot();
+        game.Press("_OnShopPressed");
+        game.Press("_OnClaimFreeCoinsPressed");
+        game.Press("_OnClaimFreeCoinsPressed");
+        EXPECT_EQ(game.hub().Coins(), coins);
+    }
+}
+
+TEST(PiggyBank, IsSoldOnlyWhenItHoldsEnoughAndOnlyByItsOwnProduct) {
+    Playtest game;
+    OpenTownWithBank(game, 1499);
+    EXPECT_FALSE(game.CanPress(Product("piggybank")));
+
+    game.hub().PiggyBankRegistry()->AddCoinsToPiggyBank(1);
+    Pelloq::Purchase(Product("coinpack1"));
+    game.Press("confirmPurchase");
+    EXPECT_FALSE(game.IsOpen("PiggyBankPurchaseCompletedUi"));
+
+    for (int amount : {1500, 2000}) {
+        Buy(game, "piggybank");
+        game.Press("OnBreakButtonClicked");
+        game.Run(2.5s);
+        EXPECT_TRUE(game.Shows(std::to_string(amount)));
+        game.Press("OnClaimButtonClicked");
+        game.hub().PiggyBankRegistry()->AddCoinsToPiggyBank(2000);
+        game.Press("_OnPiggyBankPressed");
+    }
+    EXPECT_EQ(game.hub().Coins(), 300 + 1500 + 2000);
+    EXPECT_EQ(game.hub().PiggyBankRegistry()->Level(), 2);
+}
+
+TEST(PiggyBank, PaysEvenIfTheGameIsClosedBeforeTheClaim) {
+    Playtest game;
+    OpenTownWithBank(game, 2000);
+    Buy(game, "piggybank");
+    game.Boot();
+    EXPECT_EQ(game.hub().Coins(), 2300);
+    EXPECT_EQ(game.hub().PiggyBankRegistry()->CoinAmount(), 0);
+}
+
+TEST(BoosterReminder, ComesAtItsLevelsWithPowerUpsOnUntilThePackIsBought) {
+    struct Case {
+        int level;
+        bool powerUps, expected;
+    };
+    Playtest game;
+    for (auto [level, powerUps, expected] : {Case{9, true, false}, Case{8, false, false}, Case{18, true, true}, Case{28, true, false}}) {
+        game.Quit();
+        game.Player("highestLevelProgress", level).Remote("MetaMode", 0).Remote("puShopFeedback", powerUps).StartAtMenu(level);
+        game.Run(1s);
+        ASSERT_EQ(game.IsOpen("BoosterPackReminderController"), expected) << level;
+        if (expected) Buy(game, "starterpack");
+        EXPECT_FALSE(game.IsOpen("BoosterPackReminderController"));
+    }
+}

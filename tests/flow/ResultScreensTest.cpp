@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "economy/piggybank/PiggyBankRegistry.h"
+#include "flow/GameManager.h"
+#include "flow/results/MultiplierMeter.h"
+#include "match/LevelManager.h"
+#include "modes/battle/leaderboard/LeaderBoardController.h"
+#include "tests/support/Board.h"
+#include "tests/support/Gestures.h"
+#include "tests/support/Playtest.h"
+
+using OrbiskZrk::LeaderBoard::LeaderBoardController;
+
+namespace {
+/// Wins a level by a real drag, for that reward.
+void Win(Playtest& game, int reward, int level = 12) {
+    for (const char* bound : {"minimumCoinsEarned", "maximumCoinsEarned"}) game.Remote("WinRewardDatas", bound, reward);
+    game.StartMatch(level, Board().Blue(40).Neutral(0).Text()->text);
+    game.Run(1s);
+    const auto referee = LevelManager::Instance();
+    const Stroke stroke = Gestures::Connect(*referee->buildings[0], *referee->buildings[1]);
+    game.Drag(stroke.from, stroke.to);
+    ASSERT_TRUE(game.RunUntil([&] { return referee->GameFinished; }));
+}
+
+void PressWhenItComes(Playtest& game, const std::string& button) {
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanPress(button); })) << button;
+    game.Press(button);
+}
+
+bool ReachesTheMenu(Playtest& game) { return game.RunUntil([&] { return game.CanPress("_OnPlayButtonPressed"); }); }
+} // namespace
+
+TEST(LevelComplete, PaysASmallRewardAndContinuesToTheMenu) {
+    Playtest game;
+    Win(game, 49);
+    PressWhenItComes(game, "_OnGreenButtonClicked");
+    EXPECT_TRUE(ReachesTheMenu(game));
+    game.Boot();
+    EXPECT_EQ(game.hub().Coins(), 49);
+    EXPECT_EQ(game.hub().LevelProgress, 13);
+}
+
+TEST(LevelComplete, MultipliesTheRewardOnlyForAWatchedVideo) {
+    for (const bool piggy : {false, true}) {
+        for (const bool watches : {false, true}) {
+            Playtest game;
+            Win(game.Remote("piggyBankEnabled", piggy), 60);
+            PressWhenItComes(game, piggy ? "_OnRvButtonClicked" : "_OnGreenButtonClicked");
+            const int promised = FindInScene<MultiplierMeter>()->Multiply(60);
+            ASSERT_GE(promised, 120);
+            PressWhenItComes(game, watches ? "finishAd" : "skipAd");
+            ASSERT_TRUE(ReachesTheMenu(game));
+            EXPECT_EQ(game.hub().Coins(), watches ? promised : 60) << piggy;
+            EXPECT_TRUE(game.Shows(std::to_string(game.hub().Coins())));
+        }
+    }
+}
+
+TEST(MultiplierMeter, PaysFiveOnlyInItsMiddleFifth) {
+    Sandbox game;
+    const auto meter = Object::Create("Meter").Add<MultiplierMeter>();
+    for (auto [t, coins] : {std::pair{0.f, 120}, {0.25f, 210}, {0.375f, 255}, {0.42f, 300}, {1.f, 120}}) {
+        meter->t = t;
+        EXPECT_EQ(meter->Multiply(60), coins) << t;
+    }
+}
+
+TEST(PiggyBankLevelComplete, PaysOnceOnEveryWayOut) {
+    const std::vector<std::string> ways[] = {{"_OnNoThanksClicked"}, {"_OnMenuButtonClicked"}, {"_OnNoThanksClicked", "_OnMenuButtonClicked"}, {}};
+    for (const auto& buttons : ways) {
+        Playtest game;
+        game.WriteFile("piggy_bank_save.json", R"({"currentCoinAmount": 2990})");
+        Win(game.Remote("piggyBankEnabled", true), 60);
+        for (const std::string& button : buttons) PressWhenItComes(game, button);
+        if (!buttons.empty()) {
+            ASSERT_TRUE(ReachesTheMenu(game));
+            EXPECT_FALSE(game.IsOpen("PiggyBankLevelCompleteUi"));
+            game.Run(10s);
+        }
+        game.Boot();
+        EXPECT_EQ(game.hub().Coins(), 60) << Join(buttons, ", ");
+        EXPECT_EQ(game.hub().PiggyBankRegistry()->CoinAmount(), 3000);
+    }
+}
+
+TEST(Leaderboard, ClimbsAfterAWinButNeverAboveFirstPlace) {
+    for (const char* flag : {"enableCampaignLeaderboard", "enableStandaloneLeaderboard"}) {
+        Playtest game;
+        Win(game.Preference(LeaderBoardController::playerRankPrefKey, 4).Remote(flag, true), 30);
+        const bool standalone = flag == std::string("enableStandaloneLeaderboard");
+        if (standalone) PressWhenItComes(game, "_OnGreenButtonClicked");
+        ASSERT_TRUE(game.RunUntil([] { return FindInScene<LeaderBoardController>() && FindInScene<LeaderBoardController>()->IsComplete; }));
+        EXPECT_EQ(Preferences::GetInt(LeaderBoardController::playerRankPrefKey), 1);
+        EXPECT_GE(Preferences::GetInt(LeaderBoardController::playerScorePrefKey), 100);
+        EXPECT_TRUE(game.Shows("#1") && game.Shows("#2") && !game.Shows("#0"));
+
+        const auto board = FindInScene<LeaderBoardController>();
+        board->rankConfig.clear();
+        board->StartRoutine(board->Climb(100, 1000));
+        EXPECT_TRUE(game.RunUntil([&] { return board->IsComplete; }));
+        PressWhenItComes(game, standalone ? "continueButton" : "_OnGreenButtonClicked");
+        EXPECT_TRUE(ReachesTheMenu(game));
+    }
+}
+
+TEST(ExtraTime, IsOfferedOnceAndThenTheLevelIsLost) {
+    Playtest game;
+    game.Remote("timerEnabled", true).Lives("timeGlobalMultiplier", 0.01).Lives("enabled", true).Player("coins", 500);
+    game.StartMatch(12, Board().Blue(5).Red(5).Text()->text);
+    PressWhenItComes(game, "rvButton");
+    game.Press("skipAd");
+    EXPECT_EQ(Time::Scale(), 0);
+
+    game.Press("coinButton");
+    EXPECT_EQ(game.hub().Coins(), 0);
+    game.Run(59s);
+    EXPECT_FALSE(LevelManager::Instance()->GameFinished);
+    game.Run(2s);
+    EXPECT_TRUE(game.IsOpen("GameOverUi") && !game.IsOpen("ExtraTimeController"));
+    EXPECT_EQ(game.hub().Lives(), 4);
+    game.Press("_OnContinueButtonClicked");
+    EXPECT_TRUE(ReachesTheMenu(game));
+    EXPECT_EQ(game.hub().LevelProgress, 12);
+}
