@@ -1,6 +1,7 @@
 #include "app/SceneList.h"
 #include "economy/templates/CoinCounter.h"
 #include "economy/templates/LifeTemplates.h"
+#include "economy/templates/ShopTemplates.h"
 #include "flow/hud/ConfirmQuitController.h"
 #include "flow/hud/HudUi.h"
 #include "flow/menu/MainMenuUi.h"
@@ -11,7 +12,6 @@
 #include "modes/onboarding/TutorialUi.h"
 #include "modes/onboarding/templates/TutorialTemplates.h"
 #include "services/settings/RemoteConfigLoader.h"
-#include "economy/templates/ShopTemplates.h"
 
 UiScreenDatas PanelTable() {
     UiScreenDatas table;

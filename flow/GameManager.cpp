@@ -6,6 +6,7 @@
 #include "economy/lives/LifeScreens.h"
 #include "economy/lives/RefillManager.h"
 #include "economy/piggybank/PiggyBankRegistry.h"
+#include "economy/shop/TimedRewardsManager.h"
 #include "flow/GameUi.h"
 #include "flow/menu/MainMenuUi.h"
 #include "flow/player/PlayerRegistry.h"
@@ -14,7 +15,6 @@
 #include "services/persistence/SaveManager.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
-#include "economy/shop/TimedRewardsManager.h"
 
 Ref<GameManager> GameManager::Instance() {
     if (!*instance && (*instance = FindInScene<GameManager>())) {

@@ -1,5 +1,6 @@
 #include "town/MainContext.h"
 
+#include "economy/boosters/BoosterPacks.h"
 #include "economy/piggybank/PiggyBankRegistry.h"
 #include "flow/GameManager.h"
 #include "flow/player/PlayerRegistry.h"
@@ -7,11 +8,11 @@
 #include "town/TownInitializer.h"
 #include "town/TownManager.h"
 #include "town/screens/TownBuilderController.h"
-#include "economy/boosters/BoosterPacks.h"
 
 void MainContext::OnCreate() {
-    for (const Ref<UIViewController>& view : std::initializer_list<Ref<UIViewController>>{
-             boosterPackReminderController, townBuilderController, collectionUnlockedController, piggyBankPurchaseController})
+    for (const Ref<UIViewController>& view :
+         std::initializer_list<Ref<UIViewController>>{boosterPackReminderController, townBuilderController,
+                                                      collectionUnlockedController, piggyBankPurchaseController})
         if (view) view->Hide();
     StartRoutine(WaitForTownInitialized());
 }
@@ -33,7 +34,8 @@ void MainContext::StartSequence() {
 }
 
 bool MainContext::CheckBoosterReminderVisible() const {
-    return RemoteConfigLoader::RemoteSettings().puShopFeedback && boosterPackReminderData->IsDue(townManager->PlayerRegistry().HighestLevelProgress());
+    return RemoteConfigLoader::RemoteSettings().puShopFeedback &&
+           boosterPackReminderData->IsDue(townManager->PlayerRegistry().HighestLevelProgress());
 }
 
 bool MainContext::CheckCollectionUnlocked() const {

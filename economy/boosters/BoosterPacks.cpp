@@ -11,7 +11,9 @@
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
 
-bool BoosterPackData::IsSoldOut() const { return isStarterPack && GameManager::Instance()->PlayerRegistry()->OwnStarterPack(); }
+bool BoosterPackData::IsSoldOut() const {
+    return isStarterPack && GameManager::Instance()->PlayerRegistry()->OwnStarterPack();
+}
 
 bool BoosterPackReminderData::IsDue(int highestLevel) const {
     if (highestLevel < startReminderLevel || BoosterPackData().IsSoldOut()) return false;

@@ -64,7 +64,8 @@ void PiggyBankPurchaseController::OnRefresh() {
     const PiggyBankState state = data.GetPiggyBankState(Bank().CoinAmount());
     const bool full = state == PiggyBankState::Full;
     const auto content = std::ranges::find(piggyStateContents, state, &PiggyStateContent::State);
-    if (content != piggyStateContents.end()) LocManager::SetText(descriptionText, Format(LocManager::Get(content->LocId), data.MinPurchaseAmount()));
+    if (content != piggyStateContents.end())
+        LocManager::SetText(descriptionText, Format(LocManager::Get(content->LocId), data.MinPurchaseAmount()));
 
     ShowSpinner(false);
     purchaseButton->interactable = state != PiggyBankState::NotBreakable;

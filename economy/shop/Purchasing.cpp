@@ -53,7 +53,9 @@ void IAPButtonVisual::_OnClicked() {
 
 void IAPButtonVisual::_OnInfoClicked() { GameManager::Instance()->gameUi->tutorialUi()->ShowTextOnly(description); }
 
-void StoreCustomer::OnInitializeFailure(InitializationFailureReason reason) { Log::Error("Shop failed to initialize: {}", EnumName(reason)); }
+void StoreCustomer::OnInitializeFailure(InitializationFailureReason reason) {
+    Log::Error("Shop failed to initialize: {}", EnumName(reason));
+}
 
 void StoreCustomer::ReportOfferView(const IAPButtonVisual& offer, AnalyticsProperties parameters) {
     parameters[Constants::Analytics::IAP::OfferType] = offer.TitleLabel();

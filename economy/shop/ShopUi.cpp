@@ -25,7 +25,8 @@ void ShopUi::Stock() {
     std::string noAds = LocManager::Get("Shop.NoAds");
     std::string daily = Format(LocManager::Get("Shop.DailyCoins"), iapDatabase->dailyCoinsAmount);
     std::string combined = noAds + " +\n" + daily;
-    if (RemoteConfigLoader::RemoteSettings().mapProgression && LocManager::CurrentLanguage() == SystemLanguage::English) {
+    if (RemoteConfigLoader::RemoteSettings().mapProgression &&
+        LocManager::CurrentLanguage() == SystemLanguage::English) {
         noAds = "NO ADS PACK";
         daily = Format("+{0} COINS\nDAILY PACK", iapDatabase->dailyCoinsAmount);
         combined = "VIP PACK<size=60%>\n" + noAds + "\n" + daily;
@@ -33,7 +34,8 @@ void ShopUi::Stock() {
     const std::string aboutNoAds = LocManager::Get("Shop.NoAdsDescription");
     const std::string aboutDaily = LocManager::Get("Shop.DailyCoinsDescription");
 
-    const auto offer = [this](Ref<IAPButtonVisual> button, const char* id, const std::string& title, const std::string& description) {
+    const auto offer = [this](Ref<IAPButtonVisual> button, const char* id, const std::string& title,
+                              const std::string& description) {
         button->OnClicked.Add(this, &ShopUi::_OnPurchaseButtonPressed);
         button->Init(title, description, id);
     };
@@ -71,7 +73,9 @@ Routine ShopUi::RefreshDailyTimer() {
     for (;;) {
         const bool claimable = TimedRewardsManager::CanClaim(DAILY_COINS);
         dailyCoinsButtonText->text = Format("{0}", iapDatabase->dailyCoinsAmount);
-        if (!claimable) dailyCoinsButtonText->text += "\n<size=50%>" + LocManager::ParseTimespan(TimedRewardsManager::TimeUntilNextClaim(DAILY_COINS));
+        if (!claimable)
+            dailyCoinsButtonText->text +=
+                "\n<size=50%>" + LocManager::ParseTimespan(TimedRewardsManager::TimeUntilNextClaim(DAILY_COINS));
         fakeClaimDailyCoinsButton->SetActive(claimable);
         co_await Seconds(1);
     }
@@ -86,7 +90,8 @@ void ShopUi::_OnClaimFreeCoinsPressed() {
 
     const int before = GameManager::Instance()->Coins();
     IncreaseCoins(iapDatabase->dailyCoinsAmount, claimDailyCoinsButton->position());
-    PlayerEvents::Send(Key::IAP::IapBundleCoin, {{Key::Economy::CurrentCoins, before}, {Key::Economy::CoinsEarned, iapDatabase->dailyCoinsAmount}});
+    PlayerEvents::Send(Key::IAP::IapBundleCoin, {{Key::Economy::CurrentCoins, before},
+                                                 {Key::Economy::CoinsEarned, iapDatabase->dailyCoinsAmount}});
     Pelloq::TrackCustomEvent("daily_coins_claim");
 }
 
@@ -119,7 +124,8 @@ void NotEnoughCurrencyUi::OnCreate() {
 void NotEnoughCurrencyUi::OnOpen() {
     ShowSpinner(!correctlyInitialized);
     coinPack2Button->SetActive(correctlyInitialized);
-    if (correctlyInitialized) coinPack2Button->Init(Format("{0}", iapDatabase->coinPack2Amount), "", Products::CoinPack2);
+    if (correctlyInitialized)
+        coinPack2Button->Init(Format("{0}", iapDatabase->coinPack2Amount), "", Products::CoinPack2);
 }
 
 void NotEnoughCurrencyUi::OnShopClicked() {

@@ -21,7 +21,8 @@ DateTime ReadMoment(const std::string& key) {
     const std::string text = Preferences::GetString(key, "0");
     int64_t ticks = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-    if (error == std::errc() && end == text.data() + text.size() && DateTime::FromTicks(ticks).ticks() == ticks) return DateTime::FromTicks(ticks);
+    if (error == std::errc() && end == text.data() + text.size() && DateTime::FromTicks(ticks).ticks() == ticks)
+        return DateTime::FromTicks(ticks);
     Log::Warning("The preference {} cannot be read, and counts as never", key);
     return {};
 }
@@ -29,7 +30,8 @@ DateTime ReadMoment(const std::string& key) {
 
 void TimedRewardsManager::Init() {
     const std::string name(EnumName(TimedRewardType::DAILY_COINS));
-    (*rewards)[TimedRewardType::DAILY_COINS] = {name, Preferences::GetInt(name + owned) == 1, ReadMoment(name + lastClaimed), TimeSpan::FromDays(1)};
+    (*rewards)[TimedRewardType::DAILY_COINS] = {name, Preferences::GetInt(name + owned) == 1,
+                                                ReadMoment(name + lastClaimed), TimeSpan::FromDays(1)};
 }
 
 void TimedRewardsManager::Reset() { rewards->clear(); }

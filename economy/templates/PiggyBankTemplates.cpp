@@ -1,10 +1,10 @@
 #include "economy/templates/PiggyBankTemplates.h"
 
-#include "engine/render/Model.h"
-#include "foundation/kit/Kit.h"
 #include "economy/templates/ShopTemplates.h"
 #include "engine/motion/Animator.h"
+#include "engine/render/Model.h"
 #include "flow/menu/MenuWidgets.h"
+#include "foundation/kit/Kit.h"
 
 using namespace ZrkPiggyBank;
 
@@ -15,10 +15,11 @@ Ref<PiggyBankPurchaseCompletedUi> AddBreaking(kit::Node canvas) {
     kit::Backdrop(root, kit::Purple);
     kit::Glow(root, 1300, kit::Gold.WithAlpha(0.7f)).At(0, 160);
 
-    const auto stage = kit::Box(root, "stage").Size(700).At(0, 160).OnClick<&PiggyBankPurchaseCompletedUi::OnBreakButtonClicked>(view);
+    const auto stage =
+        kit::Box(root, "stage").Size(700).At(0, 160).OnClick<&PiggyBankPurchaseCompletedUi::OnBreakButtonClicked>(view);
     view->breakButton = stage;
     const auto pig = kit::Icon(stage, EconomyPicture("piggy_full"), 700).Name("pig");
-    const auto hammer = kit::Icon(stage, "icons/hammer", 300).Name("hammer").Pivot(0.85f, 0.1f).At(400, 180);
+    const auto hammer = kit::Icon(stage, "icons/hammer", 300).Name("hammer").Pivot(0.15f, 0.1f).At(-380, 230);
     const Ref<UiParticles> coins = kit::Burst(stage, "icons/coin");
     coins->colors = {Color::White};
     coins->count = 50;
@@ -42,7 +43,9 @@ Ref<PiggyBankPurchaseCompletedUi> AddBreaking(kit::Node canvas) {
     const auto panel = kit::Box(root, "claimPanel").Size(0).At(0, -400);
     view->claimPanelCanvas = panel.Group();
     view->coinText = kit::Pill(panel, "icons/coin").Size(340, 96).At(20, 70).Scale(1.5f)["label"];
-    kit::Button(panel, kit::Green, Localised("Generic.Claim")).At(0, -160).OnClick<&PiggyBankPurchaseCompletedUi::OnClaimButtonClicked>(view);
+    kit::Button(panel, kit::Green, Localised("Generic.Claim"))
+        .At(0, -160)
+        .OnClick<&PiggyBankPurchaseCompletedUi::OnClaimButtonClicked>(view);
     return view;
 }
 } // namespace
@@ -97,7 +100,9 @@ kit::Node AddPiggyBankButton(kit::Node parent) {
 Ref<PiggyBankPurchaseController> AddPiggyBankPurchase(kit::Node canvas) {
     const auto root = kit::Box(canvas, "PiggyBankPurchase").Stretch().Hidden();
     const auto view = root.Add<PiggyBankPurchaseController>();
-    view->piggyStateContents = {{PiggyBankState::NotBreakable, "PiggyBank.NotBreakable"}, {PiggyBankState::Breakable, "PiggyBank.Breakable"}, {PiggyBankState::Full, "PiggyBank.Full"}};
+    view->piggyStateContents = {{PiggyBankState::NotBreakable, "PiggyBank.NotBreakable"},
+                                {PiggyBankState::Breakable, "PiggyBank.Breakable"},
+                                {PiggyBankState::Full, "PiggyBank.Full"}};
     const auto card = kit::Popup(root, kit::Mood::Reward);
     const auto title = kit::Title(card);
     const auto stage = kit::Box(card, "stage").Size(780, 540);

@@ -34,7 +34,9 @@ Ref<IAPButtonVisual> AddPermanentOffer(kit::Node list, uint32_t color, Sprite pi
     const auto price = AddPriceButton(tile, tile["title"]).Size(280, 130).Pin(Anchor::Right, -34, 4).FontSize(52);
     const Ref<IAPButtonVisual> offer = tile;
     offer->purchasedContainer = kit::Icon(price, "icons/check", 110).CenterOn(Anchor::TopRight, -16, -16).Hidden();
-    kit::Icon(tile, "icons/info", 68).CenterOn(Anchor::TopLeft, 34, -30).OnClick<&IAPButtonVisual::_OnInfoClicked>(offer);
+    kit::Icon(tile, "icons/info", 68)
+        .CenterOn(Anchor::TopLeft, 34, -30)
+        .OnClick<&IAPButtonVisual::_OnInfoClicked>(offer);
     return offer;
 }
 
@@ -44,7 +46,8 @@ void AddDailyClaim(kit::Node list, Ref<ShopUi> shop) {
     shop->dailyCoinsComboText = tile["title"];
     const auto claim = kit::Button(tile, kit::Yellow).Size(280, 150).Pin(Anchor::Right, -34, 4).FontSize(58);
     shop->dailyCoinsButtonText = claim.OnClick<&ShopUi::_OnClaimFreeCoinsPressed>(shop);
-    shop->fakeClaimDailyCoinsButton = kit::Tag(claim, kit::Red, Localised("Generic.Claim")).CenterOn(Anchor::Top, 0, 0).Pulse(0.08f);
+    shop->fakeClaimDailyCoinsButton =
+        kit::Tag(claim, kit::Red, Localised("Generic.Claim")).CenterOn(Anchor::Top, 0, 0).Pulse(0.08f);
 }
 
 Ref<BoosterPackItemController> BuildPackItem(Object& root) {
@@ -59,7 +62,10 @@ Ref<BoosterPackController> AddBoosterOffer(kit::Node parent, float width, const 
     const auto tile = kit::Tile(parent, Color::Hex(0xA66BFF)).Size(width, 470);
     const auto offer = tile.Add<BoosterPackController>();
     offer->boosterPackData = &pack;
-    const auto title = kit::Text(tile, Localised("Shop.StarterPack"), 62).Size(width - 60, 84).Pin(Anchor::Top, 0, -16).Tint(kit::Gold);
+    const auto title = kit::Text(tile, Localised("Shop.StarterPack"), 62)
+                           .Size(width - 60, 84)
+                           .Pin(Anchor::Top, 0, -16)
+                           .Tint(kit::Gold);
     offer->container = kit::Row(kit::Panel(tile, kit::Ink.WithAlpha(0.25f)).Size(width - 40, 200).At(0, 30), 10);
     offer->boosterPackItemPrefab = {"PackItem", BuildPackItem};
     AddPriceButton(tile, title).Size(400, 130).Pin(Anchor::Bottom, 0, 24).Pulse(0.03f);
@@ -89,7 +95,9 @@ Ref<ShopUi> BuildShop(Object& root) {
     shop->iapDatabase = &IAPDatabase::Shipped();
     kit::Backdrop(root);
     const auto area = kit::SafeArea(root);
-    kit::RoundButton(area, kit::Red, "icons/close", 124).CenterOn(Anchor::TopLeft, 96, -90).OnClick<&ShopUi::_OnClose>(shop);
+    kit::RoundButton(area, kit::Red, "icons/close", 124)
+        .CenterOn(Anchor::TopLeft, 96, -90)
+        .OnClick<&ShopUi::_OnClose>(shop);
     kit::Ribbon(area, kit::Yellow, Localised("Menu.Shop")).Size(620, 150).CenterOn(Anchor::Top, 0, -250);
     shop->spinner = kit::Spinner(area).Hidden();
 
@@ -114,7 +122,8 @@ Ref<NotEnoughCurrencyUi> BuildNotEnoughCoins(Object& root) {
     const auto card = kit::Popup(root, kit::Mood::Reward);
     kit::Title(card, Localised("Shop.NotEnough"));
     screen->coinPack2Button = AddCoinPack(card, "coin_sack", {520, 580});
-    screen->shopButton = kit::Button(card, "shopButton", kit::Blue, Localised("Shop.MoreOffers")).Size(520, 130).FontSize(50);
+    screen->shopButton =
+        kit::Button(card, "shopButton", kit::Blue, Localised("Shop.MoreOffers")).Size(520, 130).FontSize(50);
     screen->spinner = AddWaitingVeil(card);
     kit::CloseButton(card).OnClick<&NotEnoughCurrencyUi::_OnClose>(screen);
     return screen;
@@ -128,7 +137,8 @@ Ref<BoosterPackReminderController> AddBoosterReminder(kit::Node canvas, const Bo
     kit::Hero(card, "icons/gift", 240);
     view->boosterPackController = AddBoosterOffer(card, 790, pack);
     view->boosterPackController->confetti = AddConfetti(canvas);
-    view->shopButton = kit::Button(card, "shopButton", kit::Blue, Localised("Shop.MoreOffers")).Size(520, 130).FontSize(50);
+    view->shopButton =
+        kit::Button(card, "shopButton", kit::Blue, Localised("Shop.MoreOffers")).Size(520, 130).FontSize(50);
     view->closeButton = kit::CloseButton(card).Name("closeButton");
     return view;
 }

@@ -1,6 +1,7 @@
 #include "flow/menu/MainMenuUi.h"
 
 #include "economy/CoinContainerUi.h"
+#include "economy/piggybank/PiggyBankWidgets.h"
 #include "engine/ui/Ui.h"
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
@@ -14,10 +15,9 @@
 #include "meta/collection/UICollectionView.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
+#include "town/MainContext.h"
 #include "world/regions/RegionProgressUi.h"
 #include "world/regions/RegionsManager.h"
-#include "economy/piggybank/PiggyBankWidgets.h"
-#include "town/MainContext.h"
 
 namespace {
 const RemoteConfigSettings& Settings() { return RemoteConfigLoader::RemoteSettings(); }
@@ -73,9 +73,11 @@ void MainMenuUi::SubscribeUIToRegistryChanges() {
 void MainMenuUi::RefreshPiggyBankButton() {
     const Ref<GameManager> gameManager = GameManager::Instance();
     const auto* bank = gameManager->PiggyBankRegistry();
-    const bool shown = Settings().piggyBankEnabled && bank && gameManager->LevelProgress >= bank->PiggyBankData().UnlockLevel();
+    const bool shown =
+        Settings().piggyBankEnabled && bank && gameManager->LevelProgress >= bank->PiggyBankData().UnlockLevel();
     piggyBankButton->SetActive(shown);
-    if (shown) piggyBankButton->Refresh(bank->PiggyBankData().GetPiggyBankState(bank->CoinAmount()), bank->CoinAmount());
+    if (shown)
+        piggyBankButton->Refresh(bank->PiggyBankData().GetPiggyBankState(bank->CoinAmount()), bank->CoinAmount());
 }
 
 void MainMenuUi::RefreshRegionButton() {

@@ -1,5 +1,6 @@
 // docs/ui.md has a map of the menu, with the places that other features and the menu scenes fill.
 
+#include "economy/templates/PiggyBankTemplates.h"
 #include "flow/menu/MainMenuUi.h"
 #include "flow/menu/MenuWidgets.h"
 #include "flow/menu/Peeps.h"
@@ -10,7 +11,6 @@
 #include "services/settings/RemoteConfigLoader.h"
 #include "world/regions/RegionProgressUi.h"
 #include "world/regions/templates/RegionTemplates.h"
-#include "economy/templates/PiggyBankTemplates.h"
 
 namespace {
 

@@ -67,8 +67,13 @@ TEST(Lives, AreSoldToAPlayerWhoHasNone) {
 TEST(NextMatchAtOnce, LeadsToTheMenuWhenThePlayerBacksOut) {
     for (const auto& [lives, wayOut] : {std::pair{1, "backButton"}, {5, "closeButton"}}) {
         Playtest game;
-        game.Cohort("auto_start").Lives("enabled", true).Remote("puShopFeedback", true).Player("lives", lives).StartMatch();
-        for (const char* button : {"_OnBackButtonPressed", "confirmButton", "_OnContinueButtonClicked", wayOut}) game.Press(button);
+        game.Cohort("auto_start")
+            .Lives("enabled", true)
+            .Remote("puShopFeedback", true)
+            .Player("lives", lives)
+            .StartMatch();
+        for (const char* button : {"_OnBackButtonPressed", "confirmButton", "_OnContinueButtonClicked", wayOut})
+            game.Press(button);
         game.Run(1s);
         EXPECT_TRUE(game.CanPress("_OnPlayButtonPressed")) << wayOut;
         EXPECT_EQ(game.hub().Lives(), lives - 1);

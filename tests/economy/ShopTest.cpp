@@ -15,7 +15,8 @@ std::string Product(std::string_view name) { return fmt::format("com.ferrowind.b
 /// Scrolls to the product if need be.
 void Order(Playtest& game, std::string_view name) {
     game.Run(0.5s);
-    for (int drags = 0; drags < 3 && !game.CanPress(Product(name)); ++drags) game.Drag({12, 200}, {12, 400}, 20), game.Run(1s);
+    for (int drags = 0; drags < 3 && !game.CanPress(Product(name)); ++drags)
+        game.Drag({12, 200}, {12, 400}, 20), game.Run(1s);
     game.Press(Product(name));
 }
 
@@ -42,7 +43,8 @@ TEST(Shop, SellsEveryProductOnceAndACancelledOneNotAtAll) {
     EXPECT_EQ(game.Logged("Failed to buy: " + Product("coinpack1") + " because UserCancelled"), 1);
 
     int coins = 0;
-    for (auto [name, amount] : {std::pair{"coinpack1", 500}, {"coinpack2", 3000}, {"coinpack3", 7500}, {"starterpack", 1000}}) {
+    for (auto [name, amount] :
+         {std::pair{"coinpack1", 500}, {"coinpack2", 3000}, {"coinpack3", 7500}, {"starterpack", 1000}}) {
         Buy(game, name);
         EXPECT_EQ(game.hub().Coins(), coins += amount) << name;
     }
@@ -53,7 +55,8 @@ TEST(Shop, SellsEveryProductOnceAndACancelledOneNotAtAll) {
     game.Boot();
     game.Press("_OnShopPressed");
     game.Run(1s);
-    for (const char* sold : {"starterpack", "noads", "noadsdailycoins1"}) EXPECT_FALSE(game.CanPress(Product(sold))) << sold;
+    for (const char* sold : {"starterpack", "noads", "noadsdailycoins1"})
+        EXPECT_FALSE(game.CanPress(Product(sold))) << sold;
     Buy(game, "dailycoins");
     EXPECT_TRUE(game.CanPress("_OnClaimFreeCoinsPressed"));
 }
@@ -126,9 +129,13 @@ TEST(BoosterReminder, ComesAtItsLevelsWithPowerUpsOnUntilThePackIsBought) {
         bool powerUps, expected;
     };
     Playtest game;
-    for (auto [level, powerUps, expected] : {Case{9, true, false}, Case{8, false, false}, Case{18, true, true}, Case{28, true, false}}) {
+    for (auto [level, powerUps, expected] :
+         {Case{9, true, false}, Case{8, false, false}, Case{18, true, true}, Case{28, true, false}}) {
         game.Quit();
-        game.Player("highestLevelProgress", level).Remote("MetaMode", 0).Remote("puShopFeedback", powerUps).StartAtMenu(level);
+        game.Player("highestLevelProgress", level)
+            .Remote("MetaMode", 0)
+            .Remote("puShopFeedback", powerUps)
+            .StartAtMenu(level);
         game.Run(1s);
         ASSERT_EQ(game.IsOpen("BoosterPackReminderController"), expected) << level;
         if (expected) Buy(game, "starterpack");

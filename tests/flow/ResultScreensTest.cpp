@@ -28,7 +28,9 @@ void PressWhenItComes(Playtest& game, const std::string& button) {
     game.Press(button);
 }
 
-bool ReachesTheMenu(Playtest& game) { return game.RunUntil([&] { return game.CanPress("_OnPlayButtonPressed"); }); }
+bool ReachesTheMenu(Playtest& game) {
+    return game.RunUntil([&] { return game.CanPress("_OnPlayButtonPressed"); });
+}
 } // namespace
 
 TEST(LevelComplete, PaysASmallRewardAndContinuesToTheMenu) {
@@ -67,7 +69,8 @@ TEST(MultiplierMeter, PaysFiveOnlyInItsMiddleFifth) {
 }
 
 TEST(PiggyBankLevelComplete, PaysOnceOnEveryWayOut) {
-    const std::vector<std::string> ways[] = {{"_OnNoThanksClicked"}, {"_OnMenuButtonClicked"}, {"_OnNoThanksClicked", "_OnMenuButtonClicked"}, {}};
+    const std::vector<std::string> ways[] = {
+        {"_OnNoThanksClicked"}, {"_OnMenuButtonClicked"}, {"_OnNoThanksClicked", "_OnMenuButtonClicked"}, {}};
     for (const auto& buttons : ways) {
         Playtest game;
         game.WriteFile("piggy_bank_save.json", R"({"currentCoinAmount": 2990})");
@@ -90,7 +93,8 @@ TEST(Leaderboard, ClimbsAfterAWinButNeverAboveFirstPlace) {
         Win(game.Preference(LeaderBoardController::playerRankPrefKey, 4).Remote(flag, true), 30);
         const bool standalone = flag == std::string("enableStandaloneLeaderboard");
         if (standalone) PressWhenItComes(game, "_OnGreenButtonClicked");
-        ASSERT_TRUE(game.RunUntil([] { return FindInScene<LeaderBoardController>() && FindInScene<LeaderBoardController>()->IsComplete; }));
+        ASSERT_TRUE(game.RunUntil(
+            [] { return FindInScene<LeaderBoardController>() && FindInScene<LeaderBoardController>()->IsComplete; }));
         EXPECT_EQ(Preferences::GetInt(LeaderBoardController::playerRankPrefKey), 1);
         EXPECT_GE(Preferences::GetInt(LeaderBoardController::playerScorePrefKey), 100);
         EXPECT_TRUE(game.Shows("#1") && game.Shows("#2") && !game.Shows("#0"));

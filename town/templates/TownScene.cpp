@@ -1,7 +1,11 @@
+#include "economy/templates/PiggyBankTemplates.h"
+#include "economy/templates/ShopTemplates.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/Particles.h"
 #include "foundation/audio/templates/AudioTemplates.h"
+#include "foundation/kit/Kit.h"
+#include "foundation/screens/SortOrder.h"
 #include "meta/templates/MetaTemplates.h"
 #include "services/persistence/SaveManager.h"
 #include "town/MainContext.h"
@@ -10,10 +14,6 @@
 #include "town/life/TownEffects.h"
 #include "town/screens/TownBuilderController.h"
 #include "town/templates/TownTemplates.h"
-#include "economy/templates/PiggyBankTemplates.h"
-#include "economy/templates/ShopTemplates.h"
-#include "foundation/kit/Kit.h"
-#include "foundation/screens/SortOrder.h"
 
 namespace {
 
@@ -57,7 +57,8 @@ void BuildFeatureViews(MainContext& context) {
     // Under the counters, so that bought coins are seen to land.
     const auto offers = kit::Canvas("Offers", SortOrder::Page - 10);
     context.boosterPackReminderData = &Asset<BoosterPackReminderData>("tables/BoosterPackReminder");
-    context.boosterPackReminderController = AddBoosterReminder(offers, context.boosterPackReminderData->BoosterPackData());
+    context.boosterPackReminderController =
+        AddBoosterReminder(offers, context.boosterPackReminderData->BoosterPackData());
     context.piggyBankPurchaseController = AddPiggyBankPurchase(offers);
     context.piggyBankUnlockController = AddPiggyBankUnlock(offers);
     BuildTownRewards(context);
