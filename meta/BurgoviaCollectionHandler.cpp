@@ -1,6 +1,7 @@
 #include "meta/BurgoviaCollectionHandler.h"
 
 #include "economy/CurrencyData.h"
+#include "economy/boosters/BoosterPacks.h"
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
 #include "flow/menu/MainMenuUi.h"
@@ -61,6 +62,7 @@ void BurgoviaCollectionHandler::OnCreate() {
         panel->OnOpenHandle.Add(this, [this] { ToggleTownControls(false); });
         panel->OnCloseHandle.Add(this, [this] { ToggleTownControls(true); });
     }
+    boosterIntroController->Hide();
 }
 
 void BurgoviaCollectionHandler::ToggleTownControls(bool on) {
@@ -163,4 +165,10 @@ void BurgoviaCollectionHandler::OnBuildModeEntered() {
 
 void BurgoviaCollectionHandler::OnBuildModeExit() {
     if (IsChestUnlocked()) ShowChest();
+    if (!RemoteConfigLoader::RemoteSettings().puShopFeedback) return;
+
+    const int level = GameManager::Instance()->PlayerRegistry()->CurrentLevel();
+    for (const PowerUpData* power : PowerUpData::Power())
+        if (power->currentShopDatas.levelRequiredToUnlock == level)
+            return boosterIntroController->Show(BoosterIntroController::Parameter{power});
 }

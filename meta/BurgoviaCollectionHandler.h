@@ -5,6 +5,7 @@
 #include "meta/MetaUnlocks.h"
 #include "meta/chests/LevelChestData.h"
 
+class BoosterIntroController;
 class GameUi;
 class LevelChestInitializer;
 class RewardDooberController;
@@ -23,6 +24,7 @@ public:
     Ref<LevelChestInitializer> _levelChestInitializer;
     Ref<ZrkCollectionMeta::CollectionInitializer> _collectionInitializer;
     Ref<ZrkCollectionMeta::UICollectionView> _uiCollectionView;
+    Ref<BoosterIntroController> boosterIntroController;
     Ref<TownManager> _townManager;
     Ref<TownBuilderController> _townBuilderController;
     Ref<UILevelChestView> _uiLevelChestView;

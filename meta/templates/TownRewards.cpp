@@ -1,3 +1,4 @@
+#include "economy/templates/ShopTemplates.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/screens/SortOrder.h"
 #include "meta/BurgoviaCollectionHandler.h"
@@ -40,6 +41,7 @@ Ref<BurgoviaCollectionHandler> BuildTownRewards(MainContext& context) {
     handler->_uiLevelChestView = chest;
     handler->_uiCollectionView = collection;
     handler->_rewardDooberController = BuildRewardDoobers(popups);
+    handler->boosterIntroController = AddBoosterIntro(popups);
     handler->_townManager = context.townManager;
     handler->_townBuilderController = context.townBuilderController;
     return handler;

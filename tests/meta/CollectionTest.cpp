@@ -112,6 +112,7 @@ TEST(Collection, AFreeRollStartsTheCooldownWhichTheRoulettesOwnButtonIgnores) {
 TEST(Collection, ARollThatCannotBePaidOrHasNoCellTakesNothing) {
     Collector game(99);
     game.Press("purchaseButton");
+    EXPECT_TRUE(game.IsOpen("NotEnoughCurrencyUi"));
     EXPECT_EQ(game.player().Coins(), 99);
     EXPECT_EQ(game.registry().GetRollCount("Coin"), 0);
 
@@ -128,7 +129,7 @@ TEST(Collection, ARollThatCannotBePaidOrHasNoCellTakesNothing) {
     EXPECT_FALSE(game.IsOpen("UIRouletteView"));
 }
 
-TEST(Collection, TheRouletteSpinsOnlyWithThreeItemsLeftAndTheOrderStartsOver) {
+TEST(Collection, TheRouletteSpinsOnlyAmongThreeOrMoreItemsAndTheOrderStartsOver) {
     Collector game(200, R"({"categories": [{"name": "Coin", "items": [
         {"id": "IceCream", "fragmentCount": 3}, {"id": "Carousel", "fragmentCount": 3},
         {"id": "Balloon", "fragmentCount": 5}, {"id": "Circus", "fragmentCount": 6},

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "economy/CurrencyData.h"
+#include "economy/shop/ShopUi.h"
 #include "engine/ui/Ui.h"
+#include "flow/GameUi.h"
 #include "meta/chests/LevelChestRegistry.h"
 #include "meta/chests/RewardDoobers.h"
 #include "meta/chests/UILevelChestView.h"
@@ -162,6 +164,30 @@ TEST(LevelChest, HoldsOnlyWhatThePlayerHasUnlocked) {
     EXPECT_FALSE(locked.CanPress("_OnCollectionPressed"));
     locked.Quit();
     EXPECT_FALSE(locked.ReadFile("levelchest_save.json") || locked.ReadFile("collection_save.json"));
+}
+
+TEST(TownRewards, LeavingBuildModeIntroducesThePowerUpOfThatLevel) {
+    for (const int level : {7, 8}) {
+        RewardsPlaytest game;
+        game.Remote("puShopFeedback", true);
+        game.Open(level - 1);
+        game.WinALevel();
+        game.PressWhenThere("buildButton");
+        EXPECT_FALSE(game.CanPress("chestButton") || game.IsOpen("BoosterIntroController"));
+        game.PressWhenThere("confirmButton");
+        game.Run(2s);
+        EXPECT_EQ(game.IsOpen("BoosterIntroController"),
+                  level == PowerUpData::Find("Meteorite")->currentShopDatas.levelRequiredToUnlock);
+    }
+}
+
+TEST(TownRewards, TheShopHoldsTheTownStill) {
+    RewardsPlaytest game;
+    game.Open();
+    game.Press("_OnShopPressed");
+    EXPECT_FALSE(game.town().AllowInput);
+    game.ui().shopUi()->Show(false);
+    EXPECT_TRUE(game.town().AllowInput);
 }
 
 TEST(LevelChest, TheTablesGiveEveryFragmentOfEveryItemOnceAndNameRealPowerUps) {
