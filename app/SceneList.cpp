@@ -5,6 +5,7 @@
 #include "match/templates/LevelScene.h"
 #include "modes/onboarding/templates/TutorialTemplates.h"
 #include "town/templates/TownTemplates.h"
+#include "world/progressmap/templates/ProgressMapScene.h"
 #include "world/templates/Planet.h"
 
 std::vector<Scene> SceneList([[maybe_unused]] Edition edition) {
@@ -15,6 +16,7 @@ std::vector<Scene> SceneList([[maybe_unused]] Edition edition) {
     scenes.push_back({"JSONLevels", BuildJSONLevelsScene});
     scenes.push_back({"TownScene", BuildTownScene});
     scenes.push_back({"HexMapScene", BuildHexMapScene});
+    scenes.push_back({"SceneStoryMode", BuildProgressMapScene});
     std::ranges::move(LessonScenes(), std::back_inserter(scenes));
     return scenes;
 }

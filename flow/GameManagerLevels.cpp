@@ -12,6 +12,7 @@
 #include "modes/onboarding/TutorialUi.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
+#include "world/progressmap/WorldMapManager.h"
 #include "world/regions/RegionsManager.h"
 
 namespace {
@@ -36,6 +37,7 @@ void GameManager::OnStartButtonPressed() {
     if (Settings().puShopFeedback && LevelProgress > 0) return GameUi::Show({gameUi->powerShopUi()}, true);
 
     AudioManager::PlayButtonClick();
+    if (Settings().StoryMode && WorldMapManager::Instance()) return WorldMapManager::Instance()->OnButtonStart();
     LoadEnvironmentAndLevel();
 }
 
@@ -169,7 +171,13 @@ void GameManager::OnRestartPressed() {
     GameUi::Show({gameUi->hudUi()}, true);
 }
 
-void GameManager::OnLevelLoaded(LevelManager& referee) { gameUi->cam = referee.gameCamera->cam; }
+void GameManager::OnLevelLoaded(LevelManager& referee) {
+    gameUi->cam = referee.gameCamera->cam;
+    // In story mode the walk to the node brings the landscape, but the tutorial and some screens start a match without
+    // it.
+    if (Settings().StoryMode && !_regionsManager->regionGmo)
+        ProgressMapDatas::Shipped().RegionOf(LevelProgress).LoadRegionLevel();
+}
 
 void GameManager::OnLevelCompleted() {
     if (_gameMode == EGameMode::CAMPAIGN) IncrementLevelProgress();

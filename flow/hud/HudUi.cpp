@@ -13,6 +13,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
+#include "world/progressmap/WorldMapManager.h"
 
 namespace {
 constexpr float FreezeOfferSeconds = 15;
@@ -156,6 +157,7 @@ void HudUi::_OnBackButtonPressed() {
 
 void HudUi::ConfirmQuit() {
     if (!MatchIsUndecided()) return;
+    WorldMapManager::RecordOutcome(WorldMapStep::LOSE);
     AudioManager::StopSong();
     PowerUpManager::Instance()->OnRestart();
 

@@ -7,6 +7,7 @@
 #include "match/templates/Showpieces.h"
 #include "meta/customization/CustomizationItem.h"
 #include "services/settings/RemoteConfigLoader.h"
+#include "world/progressmap/WorldMapManager.h"
 
 void MainScene::OnStart() {
     const Ref<GameManager> manager = GameManager::Instance();
@@ -35,6 +36,8 @@ void MainScene::RefreshAvatar() {
 }
 
 void MainScene::FocusOnAvatar(bool focus) {
+    if (const Ref<WorldMapManager> map = WorldMapManager::Instance()) return map->CameraShopFocus(focus);
+
     const Object& target = focus ? *avatarCameraTarget : *originalCameraTarget;
     // The opening glide may still be under way, and would outlast this move.
     Tweens::Kill(cam->object());

@@ -11,6 +11,7 @@
 #include "match/input/Cursor.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
+#include "world/progressmap/WorldMapManager.h"
 
 namespace {
 constexpr float CrownCollectionSeconds = 10;
@@ -19,6 +20,7 @@ constexpr int CoinsPerBuilding = 5;
 
 void LevelManager::OnLevelComplete() {
     EndScripts();
+    WorldMapManager::RecordOutcome(WorldMapStep::WIN);
     // An ad may be about to start, and a fading song would play over it.
     AudioManager::StopSong(!Pelloq::IsInterstitialAvailable());
     if (manager->GameMode() == EGameMode::DAILY_CHALLENGE) return ShowLevelComplete();
@@ -134,6 +136,7 @@ void LevelManager::OnCampaignSequenceComplete() {
 void LevelManager::OnLevelFailed() {
     if (std::exchange(GameFinished, true)) return;
     EndScripts();
+    WorldMapManager::RecordOutcome(WorldMapStep::LOSE);
     if (const auto& lives = RemoteConfigLoader::LifeSystemSettings(); lives.enabled)
         manager->ChangeLivesBalance(TruncateToInt(-double(lives.giveUpCost)));
     AudioManager::StopSong(true);

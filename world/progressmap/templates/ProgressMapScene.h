@@ -1,0 +1,4 @@
+#pragma once
+
+/// "SceneStoryMode": the road of islands.
+void BuildProgressMapScene();
