@@ -13,6 +13,7 @@
 
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
+#include "engine/platform/MutedErrorStream.h"
 
 namespace {
 
@@ -173,6 +174,11 @@ private:
     RenderQueue queue_;
 };
 
+ALCdevice* OpenSpeakers() {
+    const MutedErrorStream whileProbing;
+    return alcOpenDevice(nullptr);
+}
+
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(AudioOutput output) {
@@ -186,7 +192,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(AudioOutput output) {
     }
     attributes.push_back(0);
 
-    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakers();
     if (ALCcontext* context = device ? alcCreateContext(device, attributes.data()) : nullptr)
         return std::make_unique<OpenAlDevice>(device, context, loopback);
     if (device) alcCloseDevice(device);

@@ -4,11 +4,24 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/MutedErrorStream.h"
 #include "engine/render/Gl.h"
 
 namespace {
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+void StartVideo() {
+    constexpr const char* noDisplay = "There is no display to open a window on";
+    const MutedErrorStream whileProbing;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(noDisplay);
+
+    // SDL's last resort draws where nobody can see it, which will only do when it was asked for.
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((!wanted || !*wanted) && (driver == "offscreen" || driver == "dummy" || driver == "evdev"))
+        throw std::runtime_error(fmt::format("{}: start the game from a desktop session", noDisplay));
 }
 
 /// As tall as fits on the desktop.
@@ -47,7 +60,7 @@ Window::Window(const std::string& title, Shape shape) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    StartVideo();
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -22,11 +22,10 @@ void SaveManager::Load(Reader rehearse, Reader apply, std::function<void(bool)> 
 
 void SaveManager::OnSaveLoaded(const std::optional<std::string>& text, const Reader& apply,
                                const std::function<void(bool)>& completion) {
-    if (text)
-        apply(Json::Parse(*text));
-    else
-        Save();
+    if (text) apply(Json::Parse(*text));
     completion(text.has_value());
+    // Only now has the owner filled a fresh record in. A blank one, left by a crash, would pass for true progress.
+    if (!text) Save();
 }
 
 void SaveManager::OnProfileChanged() {
