@@ -7,6 +7,8 @@
 #include "flow/GameManager.h"
 #include "foundation/screens/UiEvents.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "tools/debug/DebugTools.h"
+#include "tools/templates/ToolTemplates.h"
 
 namespace {
 /// Passes on what the lower layers announce to the higher ones, which they cannot include.
@@ -33,13 +35,22 @@ EngineSetup GameSetup(Edition edition) {
     EngineSetup setup;
     setup.development = edition != Edition::Release;
     setup.scenes = SceneList(edition);
-    setup.onLaunch = [] { wiring->Connect(); };
+    setup.onLaunch = [] {
+ wiring->Connect();
+ InstallDebugTools();
+ };
     return setup;
 }
 
 int Play(Edition edition) try {
     EngineSetup setup = GameSetup(edition);
     setup.dataFolder = DataFolder::ForCurrentUser("Ferrowind", "Burgovia");
+    // Under the harness the debug buttons stay out of the picture until F1 is pressed.
+    if (edition == Edition::Development)
+        setup.onLaunch = [launch = setup.onLaunch] {
+            launch();
+            FindInScene<DebugTools>()->ShowBar(true);
+        };
     if (edition == Edition::Editor)
         RunInWindow("Burgovia level editor", Window::Shape::Landscape, std::move(setup));
     else

@@ -12,6 +12,8 @@
 #include "modes/onboarding/TutorialUi.h"
 #include "modes/onboarding/templates/TutorialTemplates.h"
 #include "services/settings/RemoteConfigLoader.h"
+#include "tools/debug/DebugScreenUi.h"
+#include "tools/templates/ToolTemplates.h"
 
 UiScreenDatas PanelTable() {
     UiScreenDatas table;
@@ -37,5 +39,6 @@ UiScreenDatas PanelTable() {
     table.Add(BuildLifeRefill);
     table.Add(BuildShop);
     table.Add(BuildNotEnoughCoins);
+    if (Application::IsDevelopmentBuild()) table.Add(BuildDebugScreen);
     return table;
 }

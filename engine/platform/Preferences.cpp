@@ -57,6 +57,7 @@ void Preferences::Save() {
 }
 
 void Preferences::Load() {
+    *store = {};
     if (!Files::Exists(FilePath())) return;
     try {
         Json values = Json::Parse(Files::Read(FilePath()).value_or(""));

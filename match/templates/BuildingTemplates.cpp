@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr float ColliderWidth = 1.6f;
 constexpr int MostSlots = 3;
 
 Ref<MeshRenderer> AddWalls(Object& object, BuildingType type, std::string_view piece) {
@@ -162,7 +161,7 @@ Ref<Building> BuildBuilding(Object& root, BuildingType type) {
     building->raycastMask = Layers::Reach;
     building->wallMask = MaskOf(Layers::Wall);
     building->boxCol = root.Add<BoxCollider>();
-    building->boxCol->SetBox({0, 0.5f, 0}, {ColliderWidth, 1, ColliderWidth});
+    building->boxCol->SetBox({0, 0.5f, 0}, {BuildingColliderWidth, 1, BuildingColliderWidth});
 
     building->bottom = AddWalls(root.Child("Base"), type, "base");
     building->windows = {AddWindows(building->bottom->object(), type, "windows")};

@@ -10,6 +10,9 @@ class Cursor;
 class GameCamera;
 class MaterialsManager;
 
+/// The side of the box with which a building blocks connections.
+inline constexpr float BuildingColliderWidth = 1.6f;
+
 Template<Building> BuildingTemplate(BuildingType type);
 /// A wall: at scale 1, a unit cube that stands on its position.
 Template<> ObstacleTemplate();

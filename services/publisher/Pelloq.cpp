@@ -122,6 +122,7 @@ bool Pelloq::IsInterstitialAvailable() { return Sdk().IsInterstitialAvailable();
 bool AdsManager::bannerShown() { return Sdk().IsBannerShown(); }
 bool Pelloq::IsPremium() { return Sdk().IsPremium(); }
 void Pelloq::EnablePremium() { Sdk().EnablePremium(); }
+void Pelloq::DisablePremium() { Sdk().DisablePremium(); }
 void Pelloq::HideCrossPromo() { Sdk().HideCrossPromo(); }
 
 void Pelloq::ShowRewardedVideo(const Owner& owner, std::function<void(bool)> completion, const std::string& placement) {

@@ -50,6 +50,8 @@ public:
                                  const std::string& placement = {});
     static bool IsPremium();
     static void EnablePremium();
+    /// For testers.
+    static void DisablePremium();
     static void ShowCrossPromo(const Owner& owner = {}, Action onSuccess = {}, Action onFailure = {});
     static void HideCrossPromo();
 

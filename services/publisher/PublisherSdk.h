@@ -29,6 +29,7 @@ public:
     virtual bool IsBannerShown() const = 0;
     virtual bool IsPremium() const = 0;
     virtual void EnablePremium() = 0;
+    virtual void DisablePremium() {}
     virtual void ShowCrossPromo(std::function<void(bool)> completion) = 0;
     virtual void HideCrossPromo() = 0;
 

@@ -139,6 +139,7 @@ void StandInSdk::ShowInterstitial(const std::string&, bool ignoreConditions, Act
 
 bool StandInSdk::IsPremium() const { return Preferences::GetInt(PremiumKey) == 1; }
 void StandInSdk::EnablePremium() { Preferences::SetInt(PremiumKey, 1); }
+void StandInSdk::DisablePremium() { Preferences::DeleteKey(PremiumKey); }
 
 void StandInSdk::Purchase(const std::string& productId) {
     const StoreProduct* product = FindProduct(productId);

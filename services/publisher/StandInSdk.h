@@ -30,6 +30,7 @@ public:
     bool IsBannerShown() const override { return false; }
     bool IsPremium() const override;
     void EnablePremium() override;
+    void DisablePremium() override;
     void ShowCrossPromo(std::function<void(bool)> completion) override { completion(false); }
     void HideCrossPromo() override {}
 

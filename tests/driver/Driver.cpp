@@ -1,6 +1,7 @@
 #include "tests/driver/Driver.h"
 
 #include "match/levels/LevelSets.h"
+#include "tools/debug/DebugOptions.h"
 
 namespace {
 template <class T>
@@ -28,11 +29,29 @@ MouseButton ButtonOf(const Json& button) {
     if (button == 2 || button == "middle") return MouseButton::Middle;
     throw JsonError("expected left, right or middle").Under("button");
 }
+
+Json Debug(const Json& command) {
+    const auto name = Required<std::string>(command, "name");
+    const auto entries = DebugOptions::Current().Entries();
+    const auto entry = std::ranges::find(entries, name, &DebugOptions::Entry::name);
+    if (entry == entries.end()) throw std::invalid_argument("unknown debug option: " + name);
+
+    const auto use = [&]<class Target>(const Target& target) {
+        if constexpr (std::is_pointer_v<Target>)
+            *target = Required<std::remove_pointer_t<Target>>(command, "value");
+        else if (command["value"].isNull())
+            Guarded({}, target);
+        else
+            throw std::invalid_argument(name + " is an action, and takes no value");
+    };
+    std::visit(use, entry->target);
+    return Done();
+}
 } // namespace
 
 Driver::Driver(const DriverOptions& options) : game_(options.editor ? Edition::Editor : Edition::Development) {
     game_.setup.dataFolder = options.dataFolder;
-    game_.setup.screenSize = options.size.value_or(game_.setup.screenSize);
+    game_.setup.screenSize = options.size.value_or(options.editor ? Vec2i(1280, 800) : game_.setup.screenSize);
     game_.setup.language = options.language;
     game_.clock.now = options.now;
     game_.clock.offset = WallClock().UtcOffset();
@@ -55,6 +74,7 @@ Json Driver::Execute(const Json& command) {
     if (verb == "text") return Queue(TextEvent{Required<std::string>(command, "text")});
     if (verb == "scroll") return Queue(ScrollEvent{Required<float>(command, "amount")});
     if (verb == "focus") return Queue(FocusEvent{Required<bool>(command, "on")});
+    if (verb == "debug") return Debug(command);
     if (verb == "log") return TakeLog();
     if (verb == "clock") {
         game_.clock.now = game_.clock.now + TimeSpan::FromSeconds(Required<double>(command, "seconds"));
