@@ -12,6 +12,7 @@
 #include "meta/collection/CollectionRegistry.h"
 #include "meta/collection/UICollectionView.h"
 #include "services/settings/RemoteConfigLoader.h"
+#include "tools/debug/DebugOptions.h"
 #include "town/TownInitializer.h"
 #include "town/TownManager.h"
 #include "town/data/BuildingData.h"
@@ -54,6 +55,11 @@ void BurgoviaCollectionHandler::OnCreate() {
         _uiCollectionView->OnShown.Add(this, &BurgoviaCollectionHandler::OnCollectionOpened);
         StartRoutine(ReturnLostItemsOnceLoaded());
     }
+
+    DebugOptions& options = DebugOptions::Current();
+    options.LevelChestDatabase = _uiLevelChestView->Database();
+    options.LevelChestRegistry = _uiLevelChestView->LevelChestRegistry();
+    options.TownManager = _townManager;
 
     _gameUi = GameManager::Instance()->gameUi;
     for (const Ref<BaseScreenUi>& panel : std::initializer_list<Ref<BaseScreenUi>>{

@@ -7,20 +7,15 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/core/Parse.h"
+
 namespace {
 constexpr size_t None = std::string_view::npos;
-
-std::optional<int> WholeNumber(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return {};
-    return value;
-}
 
 /// Turns "N2" and its like into the pattern they stand for.
 std::string Expand(std::string_view pattern) {
     const char letter = char(std::toupper(static_cast<unsigned char>(pattern[0])));
-    const auto count = pattern.size() == 1 ? std::optional(letter == 'D' ? 1 : 2) : WholeNumber(pattern.substr(1));
+    const auto count = pattern.size() == 1 ? std::optional(letter == 'D' ? 1 : 2) : ParseInt(pattern.substr(1));
     if (!count || *count < 0 || *count > 18) return std::string(pattern);
     const std::string zeros(size_t(*count), '0');
     switch (letter) {
@@ -62,8 +57,8 @@ std::optional<std::string> FillHole(std::string_view hole, std::span<const Forma
     const size_t colon = hole.find(':');
     const std::string_view head = hole.substr(0, colon);
     const size_t comma = head.find(',');
-    const auto index = WholeNumber(head.substr(0, comma));
-    const auto width = comma == None ? 0 : WholeNumber(Trim(head.substr(comma + 1)));
+    const auto index = ParseInt(head.substr(0, comma));
+    const auto width = comma == None ? 0 : ParseInt(Trim(head.substr(comma + 1)));
     if (!index || size_t(*index) >= arguments.size() || !width || *width < -999 || *width > 999) return {};
 
     const std::string text = arguments[size_t(*index)].ToString(colon == None ? "" : hole.substr(colon + 1));

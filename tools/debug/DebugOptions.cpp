@@ -5,6 +5,8 @@
 #include "flow/GameUi.h"
 #include "flow/player/PlayerRegistry.h"
 #include "match/LevelManager.h"
+#include "meta/chests/LevelChestData.h"
+#include "meta/chests/LevelChestRegistry.h"
 #include "services/publisher/Pelloq.h"
 #include "town/TownManager.h"
 
@@ -48,6 +50,7 @@ std::vector<DebugOptions::Entry> DebugOptions::Entries() {
             {"FailLevel", action(&DebugOptions::FailLevel)},
             {"AmountOfBuildings", &AmountOfBuildings, {"Town"}},
             {"PlaceBuildings", action(&DebugOptions::PlaceBuildings)},
+            {"FillChest", action(&DebugOptions::FillChest)},
             {"Add500Coins", action(&DebugOptions::Add500Coins), {"Money and consent"}},
             {"Remove100Coins", action(&DebugOptions::Remove100Coins)},
             {"Add500ToPiggyBank", action(&DebugOptions::Add500ToPiggyBank)},
@@ -89,6 +92,12 @@ void DebugOptions::ShowNewLevel() const {
 
 void DebugOptions::FailLevel() {
     if (NeedsMatch("FailLevel")) LevelManager::Instance()->FailLevel();
+}
+
+void DebugOptions::FillChest() {
+    if (!Needs(TownManager && LevelChestRegistry && LevelChestDatabase, "FillChest", "level chest")) return;
+    const int full = LevelChestDatabase->progression.GetMaxProgress(LevelChestRegistry->Level());
+    while (LevelChestRegistry->CurrentProgress() < full) LevelChestRegistry->IncrementProgress();
 }
 
 void DebugOptions::PlaceBuildings() {

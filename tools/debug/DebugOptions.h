@@ -4,7 +4,9 @@
 
 #include "engine/Core.h"
 
+class LevelChestRegistry;
 class TownManager;
+struct LevelChestDatabase;
 
 /// Puts a heading above an entry in a list of options.
 struct SubHeaderAttribute {
@@ -24,6 +26,8 @@ public:
     static DebugOptions& Current() { return *current; }
 
     /// Handed over by the town's scene.
+    Ref<::LevelChestRegistry> LevelChestRegistry;
+    const ::LevelChestDatabase* LevelChestDatabase = nullptr;
     Ref<::TownManager> TownManager;
 
     /// For `ChangeLevel`.
@@ -40,6 +44,7 @@ public:
     void SucceedLevel();
     void ChangeLevel();
     void FailLevel();
+    void FillChest();
     void PlaceBuildings();
     void Add500ToPiggyBank();
     void ShowPelloqDebugger();

@@ -1,5 +1,6 @@
 #include "tools/editor/LevelEditorUiController.h"
 
+#include "engine/core/Parse.h"
 #include "engine/render/Camera.h"
 #include "tools/editor/EditorBuilding.h"
 

@@ -1,3 +1,4 @@
+#include "engine/core/Parse.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/screens/SortOrder.h"
 #include "tools/debug/DebugCameraMovement.h"
@@ -20,7 +21,7 @@ Node Cells(Node card) { return kit::Grid(card, 2, {380, 130}, 16); }
 
 void BuildBar(Object& root, Ref<DebugTools> tools) {
     const Node canvas = kit::Canvas(root, SortOrder::Debug + 10);
-    const Node column = kit::Column(kit::SafeArea(canvas), 8).Width(250).Pin(Anchor::Left, 8, -60).Alpha(0.8f);
+    const Node column = kit::Column(kit::SafeArea(canvas), 8).Width(250).Pin(Anchor::Left, 6, 60).Scale(0.55f).Alpha(0.85f);
     const auto button = [&](std::string caption = {}) { return Cell(column, kit::Grey, std::move(caption)).Size(250, 130); };
 
     button("OPTIONS").OnClick<&DebugTools::_OnDebugPanelPressed>(tools);
@@ -30,7 +31,7 @@ void BuildBar(Object& root, Ref<DebugTools> tools) {
     const Node cameraButton = button().Height(160);
     const auto camera = cameraButton.Add<DebugCameraMovementToggle>();
     camera->text = cameraButton.OnClick<&DebugCameraMovementToggle::_OnCameraMovementPressed>(camera)["caption"];
-    kit::Text(column, "F1 hides these", 28);
+    kit::Text(column, "F1: hide", 44);
     kit::Box(canvas, "frameTime").Add<Kestrow::FPSDisplayer>();
 }
 
