@@ -66,7 +66,6 @@ TEST(DebugOptions, AMatchIsDecidedOnlyOnce) {
 
 TEST(DebugOptions, TheTownsActionsWorkInTheTownAndOnlyThere) {
     TownPlaytest game;
-    game.Remote("levelChestEnabled", true);
     game.OpenTown(20);
     DebugOptions& options = DebugOptions::Current();
     const size_t before = game.Layout().size();

@@ -28,7 +28,7 @@ public:
     }
     void Click(const std::string& key, std::vector<Vec2> places) {
         Holding(key, [&] {
-            for (const Vec2 place : places) Tap(At(place));
+            for (const Vec2& place : places) Tap(At(place));
         });
     }
     void Deselect() {

@@ -61,7 +61,9 @@ void DebugCameraMovement::OnEnable() {
 void DebugCameraMovement::OnUpdate() {
     const int fingers = Input::TouchCount();
     const MoveState state = fingers == 1 ? MoveState::SINGLE : fingers == 2 ? MoveState::DOUBLE : MoveState::NONE;
-    if (state != currentState) {
+    // One finger may take over from another between two frames.
+    const bool newFinger = std::ranges::count(Input::Touches(), Touch::Phase::Began, &Touch::phase) > 0;
+    if (state != currentState || newFinger) {
         states.at(currentState)->End();
         states.at(currentState = state)->Start();
     }

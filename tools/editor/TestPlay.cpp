@@ -4,7 +4,7 @@
 
 #include "flow/GameManager.h"
 #include "match/levels/LevelSets.h"
-#include "tools/debug/DebugTools.h"
+#include "services/persistence/RebootManager.h"
 #include "tools/editor/ZrkLevelEditor.h"
 #include "tools/templates/ToolTemplates.h"
 
@@ -45,11 +45,14 @@ Routine TestPlay::Run() {
     GameManager::Instance()->LoadEnvironmentAndLevel();
     while (Scenes::IsLoadPending()) co_await NextFrame();
 
-    // However the match ends, the hub asks for another scene.
-    while (!leaving_ && !Input::KeyDown("Escape") && !Scenes::IsLoadPending()) co_await NextFrame();
+    // However the match ends, the hub loads another scene.
+    const std::string match = Scenes::ActiveName();
+    while (!leaving_ && !Input::KeyDown("Escape") && !Scenes::IsLoadPending() && Scenes::ActiveName() == match)
+        co_await NextFrame();
     Scenes::Load(InterludeScene);
     for (const Ref<Object>& root : SceneRoot().children())
-        if (root != &object() && !root->Get<DebugTools>()) Destroy(root);
+        if (root != &object()) Destroy(root);
+    (*RebootManager::OnRebooting)();
 
     // The game writes its last saves as it goes, so the folder changes only once all of it has gone.
     co_await NextFrame();
