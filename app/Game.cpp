@@ -7,6 +7,7 @@
 #include "flow/GameManager.h"
 #include "foundation/screens/UiEvents.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/persistence/RebootManager.h"
 #include "tools/debug/DebugTools.h"
 #include "tools/templates/ToolTemplates.h"
 
@@ -14,7 +15,10 @@ namespace {
 /// Passes on what the lower layers announce to the higher ones, which they cannot include.
 class Wiring : public Tracked {
 public:
-    void Connect() { UiEvents::OnOpened->Add(this, &Wiring::ReportOpening); }
+    void Connect() {
+        UiEvents::OnOpened->Add(this, &Wiring::ReportOpening);
+        RebootManager::OnRebooting->Add(this, InstallDebugTools);
+    }
 
 private:
     void ReportOpening(const std::string& screen) {

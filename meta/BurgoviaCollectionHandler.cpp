@@ -60,6 +60,9 @@ void BurgoviaCollectionHandler::OnCreate() {
     options.LevelChestDatabase = _uiLevelChestView->Database();
     options.LevelChestRegistry = _uiLevelChestView->LevelChestRegistry();
     options.TownManager = _townManager;
+    // A save that has to be asked of the server comes later.
+    _uiLevelChestView->OnShown.Add(
+        this, [this] { DebugOptions::Current().LevelChestRegistry = _uiLevelChestView->LevelChestRegistry(); });
 
     _gameUi = GameManager::Instance()->gameUi;
     for (const Ref<BaseScreenUi>& panel : std::initializer_list<Ref<BaseScreenUi>>{

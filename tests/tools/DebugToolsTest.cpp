@@ -66,6 +66,7 @@ TEST(DebugOptions, AMatchIsDecidedOnlyOnce) {
 
 TEST(DebugOptions, TheTownsActionsWorkInTheTownAndOnlyThere) {
     TownPlaytest game;
+    game.Remote("puShopFeedback", true);
     game.OpenTown(20);
     DebugOptions& options = DebugOptions::Current();
     const size_t before = game.Layout().size();
