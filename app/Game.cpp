@@ -40,9 +40,9 @@ EngineSetup GameSetup(Edition edition) {
     setup.development = edition != Edition::Release;
     setup.scenes = SceneList(edition);
     setup.onLaunch = [] {
- wiring->Connect();
- InstallDebugTools();
- };
+        wiring->Connect();
+        InstallDebugTools();
+    };
     return setup;
 }
 

@@ -209,8 +209,8 @@ TEST(LevelEditor, TheWholeBoardTurnsMirrorsAndCentres) {
         float wallYaw;
     };
     for (const auto& [button, building, wall, wallYaw] :
-         {Case{"flipHorizontalButton", {5, 0, -3}, {1, 0, 4}, -30}, Case{"flipVerticalButton", {-3, 0, 7}, {1, 0, 0}, -30},
-          Case{"centerLevelButton", {-4, 0, -5}, {0, 0, 2}, 30},
+         {Case{"flipHorizontalButton", {5, 0, -3}, {1, 0, 4}, -30},
+          Case{"flipVerticalButton", {-3, 0, 7}, {1, 0, 0}, -30}, Case{"centerLevelButton", {-4, 0, -5}, {0, 0, 2}, 30},
           Case{"rotateLevelButton", {-5.364f, 0, 1.293f}, {2.414f, 0, 3.414f}, 75}}) {
         SCOPED_TRACE(button);
         Designer game(board);

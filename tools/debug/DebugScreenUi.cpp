@@ -58,8 +58,7 @@ void DebugScreenUi::_GiveCoinsDebug() { manager->ChangeCoinBalance(CoinGift); }
 void DebugScreenUi::_GiveCrownsDebug() {
     manager->ChangeCrownsBalance(CrownGift);
     // Unlike the coin counter, this one does not follow the wallet.
-    if (const auto counter = gameUi->crownContainerUi(); counter->IsVisible())
-        counter->SetAmount(manager->Crowns());
+    if (const auto counter = gameUi->crownContainerUi(); counter->IsVisible()) counter->SetAmount(manager->Crowns());
 }
 
 void DebugScreenUi::_DebugTogglePremium() {

@@ -45,7 +45,8 @@ void LayoutController::LoadBots() {
     // Bots move in the order of the file, which therefore has to survive a save.
     auto unloaded = bots.begin();
     for (const SerializableEditorBot& record : _layout.bots) {
-        const auto found = std::find_if(unloaded, bots.end(), [&](const auto& bot) { return bot->team == record.team; });
+        const auto found =
+            std::find_if(unloaded, bots.end(), [&](const auto& bot) { return bot->team == record.team; });
         if (found == bots.end()) continue;
         std::rotate(unloaded, found, found + 1);
 
@@ -154,7 +155,8 @@ Bounds LayoutController::GetLevelBounds() const {
 
 void LayoutController::Rotate(float degrees) {
     const Vec3 center = GetLevelBounds().center();
-    for (const auto& piece : Pieces()) piece->SetPosition(Tidy(piece->RotateAround(center, Axis::Up, degrees).position()));
+    for (const auto& piece : Pieces())
+        piece->SetPosition(Tidy(piece->RotateAround(center, Axis::Up, degrees).position()));
     for (const auto& building : _buildingDict) building->object().SetRotation({});
 }
 

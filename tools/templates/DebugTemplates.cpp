@@ -21,8 +21,11 @@ Node Cells(Node card) { return kit::Grid(card, 2, {380, 130}, 16); }
 
 void BuildBar(Object& root, Ref<DebugTools> tools) {
     const Node canvas = kit::Canvas(root, SortOrder::Debug + 10);
-    const Node column = kit::Column(kit::SafeArea(canvas), 8).Width(250).Pin(Anchor::Left, 6, 60).Scale(0.55f).Alpha(0.85f);
-    const auto button = [&](std::string caption = {}) { return Cell(column, kit::Grey, std::move(caption)).Size(250, 130); };
+    const Node column =
+        kit::Column(kit::SafeArea(canvas), 8).Width(250).Pin(Anchor::Left, 6, 60).Scale(0.55f).Alpha(0.85f);
+    const auto button = [&](std::string caption = {}) {
+        return Cell(column, kit::Grey, std::move(caption)).Size(250, 130);
+    };
 
     button("OPTIONS").OnClick<&DebugTools::_OnDebugPanelPressed>(tools);
     const Node pauseButton = button();

@@ -44,7 +44,8 @@ Ref<Camera> BuildCamera(Object& root) {
 }
 
 MaterialPtr BuildGround(Object& root) {
-    const auto ground = root.SetPosition(WithY(Ground.center(), -0.1f)).SetLocalScale(Ground.size()).Add<MeshRenderer>();
+    const auto ground =
+        root.SetPosition(WithY(Ground.center(), -0.1f)).SetLocalScale(Ground.size()).Add<MeshRenderer>();
     ground->mesh = Mesh::Plane();
     ground->castShadows = false;
     ground->sharedMaterial = Material::Create("editor_grid");
