@@ -142,9 +142,9 @@ Ref<UICollectionItemButton> UICollectionView::NextCell() const {
         for (const auto& cell : _itemList)
             if (cell->Data().Id() == selected->Id()) return cell;
     }
-    Log::Error(
-        "Unlocked item data is not in the found in the item list. Please make sure to add it in the "
-        "collection_category_data");
+    // clang-format off
+    Log::Error("Unlocked item data is not in the found in the item list. Please make sure to add it in the collection_category_data");
+    // clang-format on
     return {};
 }
 
