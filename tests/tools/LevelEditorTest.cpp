@@ -109,12 +109,15 @@ TEST(LevelEditor, EveryShippedLevelComesBackTheSame) {
     int levels = 0;
     for (const std::string& path : Content::List("levels")) {
         if (path.starts_with("levels/sets/")) continue;
-        const std::string text = Content::Text(path);
-        game.WriteFile(File, text);
+        Json level = Content::ReadJson(path);
+        level.Set("idea", "A note that the editor knows nothing of.");
+        game.WriteFile(File, level.Dump());
         Scenes::Load("LevelEditor");
         game.Step(2);
         game.Press("saveButton");
-        EXPECT_EQ(game.ReadFile(File), ToJson(LevelLayout::Parse({path, text})).Dump(2) + "\n") << path;
+        Json expected = ToJson(FromJson<LevelLayout>(level));
+        expected.Set("idea", level["idea"]);
+        EXPECT_EQ(game.ReadFile(File), expected.Dump(2) + "\n") << path;
         ++levels;
     }
     EXPECT_GT(levels, 10);

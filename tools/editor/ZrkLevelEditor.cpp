@@ -84,8 +84,6 @@ LevelLayout ZrkLevelEditor::Open() {
     return ParseEditable(levelAsset);
 }
 
-LevelText ZrkLevelEditor::Written() const { return {FileName, ToJson(layoutController->Save()).Dump(2) + "\n"}; }
-
 void ZrkLevelEditor::OnSave() {
     try {
         ReadFile();
@@ -103,14 +101,20 @@ void ZrkLevelEditor::ReplaceFile() {
 }
 
 void ZrkLevelEditor::WriteFile() {
-    const bool saved = Files::Write(FilePath(), Written().text);
+    // The game passes over keys that it does not know, such as a designer's note, but they are not ours to lose.
+    Json level = ToJson(layoutController->Save());
+    const Json old = Json::Parse(Files::Read(FilePath()).value_or("{}"));
+    for (const std::string& key : old.keys())
+        if (!level.Find(key)) level.Set(key, old[key]);
+
+    const bool saved = Files::Write(FilePath(), level.Dump(2) + "\n");
     const std::string message = (saved ? "Saved to " : "Could not write ") + FilePath();
     if (saved) Log::Info(message);
     uiController->ShowMessage(message, !saved);
 }
 
 void ZrkLevelEditor::OnTest() {
-    levelCategory->debugLevel = Written();
+    levelCategory->debugLevel = {FileName, ToJson(layoutController->Save()).Dump()};
     if (!TestPlay::Begin(levelCategory->debugLevel))
         uiController->ShowMessage("The test needs to write in " + DataFolder::Path(), true);
 }

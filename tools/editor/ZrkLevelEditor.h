@@ -47,7 +47,6 @@ public:
 private:
     void BindToolbar();
     LevelLayout Open();
-    LevelText Written() const;
     void WriteFile();
     void ReplaceFile();
 };
