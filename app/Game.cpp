@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/SceneList.h"
+#include "economy/shop/TimedRewardsManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/MainLoop.h"
@@ -17,6 +18,7 @@ class Wiring : public Tracked {
 public:
     void Connect() {
         UiEvents::OnOpened->Add(this, &Wiring::ReportOpening);
+        RebootManager::OnRebooting->Add(this, TimedRewardsManager::Reset);
         RebootManager::OnRebooting->Add(this, InstallDebugTools);
     }
 

@@ -11,6 +11,7 @@
 #include "match/templates/PowerUpTemplates.h"
 #include "modes/onboarding/TutorialUi.h"
 #include "modes/onboarding/templates/TutorialTemplates.h"
+#include "modes/settings/templates/SettingsTemplates.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "tools/debug/DebugScreenUi.h"
 #include "tools/templates/ToolTemplates.h"
@@ -40,5 +41,7 @@ UiScreenDatas PanelTable() {
     table.Add(BuildShop);
     table.Add(BuildNotEnoughCoins);
     if (Application::IsDevelopmentBuild()) table.Add(BuildDebugScreen);
+    table.Add(BuildSettings);
+    table.Add(BuildAccountMerge);
     return table;
 }

@@ -13,6 +13,7 @@
 #include "meta/BurgoviaCollectionHandler.h"
 #include "meta/collection/CollectionRegistry.h"
 #include "meta/collection/UICollectionView.h"
+#include "modes/settings/UIAccountMergeView.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "town/MainContext.h"
@@ -38,6 +39,7 @@ void MainMenuUi::OnOpen() {
 
     RefreshDailyChallengeButton();
     Refresh();
+    UIAccountMergeView::ShowIfChoicePending(*gameUi);
 }
 
 void MainMenuUi::OnClose() { Pelloq::HideCrossPromo(); }

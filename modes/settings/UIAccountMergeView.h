@@ -1,0 +1,39 @@
+#pragma once
+
+#include "foundation/screens/BaseScreenUi.h"
+
+class Button;
+class Label;
+
+/// Asks which progress to keep when a Facebook link has led to another account: the cloud's or this device's.
+class UIAccountMergeView : public BaseScreenUi {
+public:
+    Ref<Button> onlineButton, localButton, closeButton;
+    Ref<Object> promptGroup, confirmationGroup;
+    Ref<Label> confirmationDescriptionText;
+    Ref<Button> confirmWarningButton, cancelWarningButton;
+
+    /// Nothing is saved to the cloud until the player has chosen, so a question that was left open is asked again.
+    static void ShowIfChoicePending(GameUi& panels);
+
+    void ShowPrompt();
+    void ShowWarning(std::string text, Action onContinue);
+
+    void OnOnlineClicked();
+    void OnLocalClicked();
+    /// To walk away is to keep what is on this device.
+    void OnCloseClicked() { OnLocalClicked(); }
+    void OnConfirmClicked();
+    void OnCancelClicked();
+
+    void OnCreate() override;
+
+protected:
+    void OnOpen() override { ShowPrompt(); }
+
+private:
+    void OnConfirmCloudSave();
+    void OnConfirmDeviceSave();
+
+    Action _onContinueCallback;
+};
