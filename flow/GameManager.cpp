@@ -16,6 +16,14 @@
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
 
+namespace {
+/// Only a damaged save has these below zero, and no amount of play would bring them back.
+void RaiseToZero(PlayerSave_0_1& save) {
+    for (int* value : {&save.currentLevel, &save.coins, &save.crowns, &save.lives})
+        if (*value < 0) Log::Warning("player_save holds {} where nothing is below 0", std::exchange(*value, 0));
+}
+} // namespace
+
 Ref<GameManager> GameManager::Instance() {
     if (!*instance && (*instance = FindInScene<GameManager>())) {
         KeepAcrossScenes(*(*instance)->object().parent());
@@ -69,6 +77,7 @@ void GameManager::Init() {
 
 void GameManager::OnSaveLoaded(bool existingSave) {
     if (existingSave) {
+        RaiseToZero(*_playerProfile->Content());
         _playerProfile = std::make_shared<PlayerProfile>(_playerProfile->Content());
     } else {
         _playerProfile = std::make_shared<PlayerProfile>();

@@ -59,6 +59,7 @@ void PowerUpManager::StartPractice(const PowerUpData& power) {
     button->EnableArrow(true);
     _tutorialCallback = [this, button, step = power.Tutorial()] { OnButtonUsed(*button, step); };
     button->_DragHandler->OnUse.Add(this, _tutorialCallback);
+    StartRoutine(WatchPractice(&power));
 
     // The camera may still be flying in, so the hand waits for the building to come to rest on the screen.
     const auto view = GameManager::Instance()->gameUi->powerUpTutorialView();
@@ -68,6 +69,12 @@ void PowerUpManager::StartPractice(const PowerUpData& power) {
         const Vec2 end = LevelManager::Instance()->gameCamera->cam->WorldToScreenPoint(target->position() + Axis::Up);
         view->Animate(button->object().position(), Vec3(end, 0), 1.5f);
     });
+}
+
+// The other power-ups work meanwhile, and a meteorite can leave nothing to practise on.
+Routine PowerUpManager::WatchPractice(const PowerUpData* power) {
+    co_await Until([this, power] { return !_tutorialCallback || !PracticeTarget(*power); });
+    OnRestart();
 }
 
 void PowerUpManager::OnButtonUsed(PowerButton& button, TutorialStep step) {

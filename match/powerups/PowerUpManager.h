@@ -34,6 +34,7 @@ private:
     static Ref<Building> PracticeTarget(const PowerUpData& power);
     void ShowTutorial(const PowerUpData& power);
     void StartPractice(const PowerUpData& power);
+    Routine WatchPractice(const PowerUpData* power);
     void OnButtonUsed(PowerButton& button, TutorialStep step);
 
     Ref<PowerBar> _powerBar;

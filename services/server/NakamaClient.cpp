@@ -127,6 +127,8 @@ void NakamaClient::ReadObject(Session session, const StorageObjectId& id, Reply<
         for (const Json& object : answer["objects"].AsArray())
             if (object["collection"] == id.Collection && object["key"] == id.Key)
                 return {object["value"].AsString(), TextOf(object["version"])};
+        // Taking this for "no save" would let a fresh record replace the true one.
+        if (answer["objects"].size() > 0) throw JsonError("it is not the object that was asked for");
         return {};
     };
     SendWithSession(session,

@@ -144,6 +144,21 @@ TEST(PowerUpTutorial, HoldsTheMatchUntilUsedAndWaitsWhileItCouldNotBe) {
     EXPECT_TRUE(TutorialManager::HasSeenTutorial(TutorialStep::POWERUP_METEOR));
 }
 
+TEST(PowerUpTutorial, LetsTheMatchGoOnWhenNothingIsLeftToPractiseOn) {
+    Playtest game;
+    game.Remote("puShopFeedback", true)
+        .Player("_tutorials", Entries({"POWERUP_DOUBLE", "POWERUP_METEOR", "POWERUP_SHIELD"}));
+    game.StartMatch(16, Board().Blue(10).Red(5).Text()->text);
+    game.Press("OnOkButtonClicked");
+    game.Run(2s);
+    ASSERT_TRUE(game.IsOpen("PowerUpTutorialView"));
+
+    game.DragControl("Meteorite", Gestures::PointOn(*LevelManager::Instance()->buildings[1]));
+    game.Run(5s);
+    EXPECT_FALSE(game.IsOpen("PowerUpTutorialView"));
+    EXPECT_GT(LevelManager::Instance()->buildings[0]->Score, 10);
+}
+
 TEST(CoinCounter, CountsUpAsTheCoinsLandAndReusesThem) {
     Playtest game;
     game.Player("coins", 1'200'000).StartAtMenu();

@@ -19,6 +19,7 @@ public:
     /// Waits for the end. As in a shell, a signal gives 128 and its number. Nothing if the child would not end.
     std::optional<int> ExitCode();
     std::string Output() const;
+    int id() const { return id_; }
 
 private:
     bool HasEnded();

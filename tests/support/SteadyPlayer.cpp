@@ -1,0 +1,79 @@
+#include "tests/support/SteadyPlayer.h"
+
+#include <fmt/ranges.h>
+
+#include "match/LevelManager.h"
+#include "match/board/Building.h"
+#include "match/powerups/PowerUpData.h"
+#include "modes/onboarding/TutorialManager.h"
+#include "tests/support/ScreenReader.h"
+
+namespace {
+/// The first of these that is in reach is pressed.
+constexpr const char* WaysOnward[] = {
+    "_OnAcceptClicked",
+    "OnOkButtonClicked",
+    "finishAd",
+    "_ContinueButton",
+    "_OnGreenButtonClicked",
+    "_OnClaimClicked",
+    "_OnNoThanksClicked",
+    "_OnContinueButtonClicked",
+    "continueButton",
+    "buildButton",
+    "confirmButton",
+    "claimButton",
+    "skipButton",
+    "openCollectionButton",
+    "closeCollection",
+    "backButton",
+    "OnCloseButtonClicked",
+    "closeButton",
+    "UI_Close",
+};
+
+/// Tries the power-up that is being taught on one building after another.
+void Practise(Playtest& game, const std::vector<ReachableControl>& controls) {
+    for (const ReachableControl& control : controls) {
+        const PowerUpData* power = PowerUpData::Find(control.name);
+        for (const Ref<Building>& building : std::vector(LevelManager::Instance()->buildings))
+            if (power && control.enabled && !TutorialManager::HasSeenTutorial(power->Tutorial()))
+                game.Drag(control.area.center(), Gestures::PointOn(*building));
+    }
+}
+} // namespace
+
+void SteadyPlayer::CarryOnUntil(const std::function<bool()>& condition) {
+    for (int look = 0; !condition(); ++look) {
+        const std::vector<ReachableControl> controls = ReachableControls();
+        if (look == 2000) {
+            std::string names;
+            for (const ReachableControl& control : controls) names += " " + control.name;
+            throw std::runtime_error(fmt::format("stuck in {} with {}; in reach:{}", Scenes::ActiveName(),
+                                                 fmt::join(VisibleScreens(), " "), names));
+        }
+        for (const std::string& screen : VisibleScreens()) screensSeen.insert(screen);
+        for (const char* name : WaysOnward) {
+            const auto control = std::ranges::find(controls, name, &ReachableControl::name);
+            if (control == controls.end() || !control->enabled) continue;
+            if (!Input::HasQueued() && !Input::ButtonHeld()) game_.Tap(control->area.center());
+            break;
+        }
+        if (game_.IsOpen("PowerUpTutorialView")) Practise(game_, controls);
+        game_.Run(0.4s);
+    }
+}
+
+void SteadyPlayer::ReachTheMenu() {
+    int calmLooks = 0;
+    CarryOnUntil([&] {
+        calmLooks = game_.CanPress("_OnPlayButtonPressed") ? calmLooks + 1 : 0;
+        return calmLooks == 4;
+    });
+}
+
+void SteadyPlayer::PlayAMatch(std::string_view control) {
+    game_.Press(control);
+    CarryOnUntil([&] { return game_.IsOpen("HudUi"); });
+    ReachTheMenu();
+}
