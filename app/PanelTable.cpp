@@ -9,6 +9,7 @@
 #include "flow/templates/ResultTemplates.h"
 #include "foundation/screens/UiScreenDatas.h"
 #include "match/templates/PowerUpTemplates.h"
+#include "modes/battle/templates/BattleTemplates.h"
 #include "modes/onboarding/TutorialUi.h"
 #include "modes/onboarding/templates/TutorialTemplates.h"
 #include "modes/settings/templates/SettingsTemplates.h"
@@ -43,5 +44,9 @@ UiScreenDatas PanelTable() {
     if (Application::IsDevelopmentBuild()) table.Add(BuildDebugScreen);
     table.Add(BuildSettings);
     table.Add(BuildAccountMerge);
+    table.Add(BuildSearchOpponent);
+    table.Add(BuildBattleLevelComplete);
+    table.Add(BuildBattleGameOver);
+    table.Add(BuildBattleTutorial);
     return table;
 }

@@ -12,6 +12,7 @@
 #include "flow/player/PlayerRegistry.h"
 #include "match/levels/LevelSets.h"
 #include "meta/customization/CustomizationManager.h"
+#include "modes/battle/BattleModeManager.h"
 #include "services/persistence/SaveManager.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
@@ -51,6 +52,7 @@ void GameManager::Init() {
     Application::KeepScreenAwake(true);
 
     TimedRewardsManager::Init();
+    BattleModeManager::Instance()->Init();
     customizationManager->Init();
     _levelJsonCategory = &_levelCohortCategory->GetCurrentLevelJsonCategory();
 

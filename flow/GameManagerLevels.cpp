@@ -9,6 +9,7 @@
 #include "match/LevelManager.h"
 #include "match/board/GameCamera.h"
 #include "match/levels/LevelSets.h"
+#include "modes/battle/BattleModeManager.h"
 #include "modes/onboarding/TutorialUi.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
@@ -60,6 +61,7 @@ void GameManager::LoadEnvironmentAndLevel() {
 
 void GameManager::LoadCurrentLevelDelay() {
     const bool fromLevelSet = LoadCurrentLevel();
+    if (_gameMode == EGameMode::BATTLE && fromLevelSet) return BattleModeManager::Instance()->OnStartButtonPressed();
 
     _gameMode = EGameMode::CAMPAIGN;
     if (fromLevelSet) LoadJSONLevelScene();
@@ -153,6 +155,7 @@ void GameManager::OnBattleModeSearchFinished() {
 
 void GameManager::OnRevenge() {
     GameUi::Show({gameUi->hudUi()}, true);
+    BattleModeManager::Instance()->Reset();
     LoadJSONLevelScene();
     StartRoutine(DelayPlayPressed());
 }

@@ -71,6 +71,8 @@ public:
 
     // The end (Captures.cpp, Ending.cpp).
 
+    /// After a team has lost a building: in a battle, its last one decides its place.
+    void RecordIfKnockedOut(BuildingTeam team);
     /// Asked only after a capture.
     bool CheckVictory() const;
     bool CheckDefeat() const;

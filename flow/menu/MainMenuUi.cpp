@@ -13,6 +13,8 @@
 #include "meta/BurgoviaCollectionHandler.h"
 #include "meta/collection/CollectionRegistry.h"
 #include "meta/collection/UICollectionView.h"
+#include "modes/battle/BattleModeManager.h"
+#include "modes/battle/BattleModeView.h"
 #include "modes/settings/UIAccountMergeView.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
@@ -37,6 +39,7 @@ void MainMenuUi::OnOpen() {
     LocManager::SetText(levelText, LocManager::LevelName(level));
     LocManager::SetText(startPowerButtonLevelText, levelText->text);
 
+    RefreshBattleModeView();
     RefreshDailyChallengeButton();
     Refresh();
     UIAccountMergeView::ShowIfChoicePending(*gameUi);
@@ -50,6 +53,7 @@ void MainMenuUi::Refresh() {
     const bool offerPower = !tutorial && Pelloq::IsRewardedVideoAvailable() && !Settings().puShopFeedback;
     startPowerButton->SetActive(offerPower);
     startButton->SetActive(!offerPower);
+    _battleModeView->Refresh(offerPower);
     if (tutorial)
         Pelloq::HideCrossPromo();
     else
@@ -91,6 +95,20 @@ void MainMenuUi::RefreshRegionButton() {
     newRegionIcon->sprite = regionManager->GetRegionIcon(regionManager->NextEnvironment());
     regionButtonShadow->SetActive(affordable);
     regionButton->alpha = affordable ? 1 : 0.5f;
+}
+
+void MainMenuUi::RefreshBattleModeView() {
+    const int level = GameManager::Instance()->LevelProgress;
+    const int unlockLevel = BattleModeManager::Instance()->UnlockedLevel();
+    _battleModeView->Show(false);
+    if (!Settings().fakeMultiplayer || level < unlockLevel) return;
+
+    _battleModeView->Show(true);
+    if (level != unlockLevel) return;
+    Tweens::DelayedCall(this, 0.4f, [this] {
+        // The player may have left the menu by now.
+        if (IsVisible()) _battleModeView->ShowUnlockedView();
+    }).Unscaled();
 }
 
 void MainMenuUi::RefreshDailyChallengeButton() {

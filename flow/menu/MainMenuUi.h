@@ -64,5 +64,6 @@ protected:
     void OnClose() override;
 
 private:
+    void RefreshBattleModeView();
     void RefreshDailyChallengeButton();
 };

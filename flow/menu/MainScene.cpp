@@ -6,6 +6,7 @@
 #include "match/board/Avatar.h"
 #include "match/templates/Showpieces.h"
 #include "meta/customization/CustomizationItem.h"
+#include "modes/battle/BattleModeManager.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "world/progressmap/WorldMapManager.h"
 
@@ -27,6 +28,7 @@ void MainScene::OnStart() {
         skinShop->OnOpenHandle.Add(this, [this] { FocusOnAvatar(true); });
         skinShop->OnCloseHandle.Add(this, [this] { FocusOnAvatar(false); });
     }
+    if (!RemoteConfigLoader::RemoteSettings().StoryMode) BattleModeManager::Instance()->ProcessBattleModeAnimation();
 }
 
 void MainScene::RefreshAvatar() {

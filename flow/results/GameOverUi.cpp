@@ -5,6 +5,7 @@
 #include "flow/player/PlayerEvents.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/localisation/LocManager.h"
+#include "modes/battle/BattleModeManager.h"
 #include "modes/battle/leaderboard/LeaderBoardController.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
@@ -22,6 +23,7 @@ void GameOverUi::_OnContinueButtonClicked() {
 }
 
 void GameOverUi::OnComplete() {
+    if (GameManager::Instance()->GameMode() == EGameMode::BATTLE) BattleModeManager::Instance()->OnLevelFailed();
     *GameManager::s_HasRestart = true;
     GameManager::Instance()->OnContinueButtonPressed();
 }

@@ -9,6 +9,7 @@
 #include "match/levels/LevelSets.h"
 #include "match/powerups/PowerUpManager.h"
 #include "meta/customization/CustomizationManager.h"
+#include "modes/battle/templates/BattleTemplates.h"
 #include "services/Deployment.h"
 #include "services/persistence/SaveManager.h"
 #include "services/templates/ServiceObjects.h"
@@ -109,5 +110,6 @@ void BuildMainScene(UiScreenDatas panels) {
     BuildAudioManager(managers.Child("AudioManager"));
     hub->customizationManager = managers.Child("CustomizationManager").Add<CustomizationManager>();
     BuildRegionsManager(managers.Child("RegionsManager"));
+    BuildBattleModeManager(managers.Child("BattleModeManager"));
     object.SetAsLastSibling();
 }

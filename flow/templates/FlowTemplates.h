@@ -26,3 +26,6 @@ Ref<ConfirmQuitController> BuildConfirmQuit(Object& root);
 
 /// A notification badge on the upper right corner of a button.
 Ref<PeepUi> AddPeep(kit::Node button, std::string peepId);
+
+/// The button that starts a match with a power-up, at the right of a block of play buttons.
+kit::Node AddPowerStartButton(kit::Node parent);

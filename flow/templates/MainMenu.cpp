@@ -8,6 +8,8 @@
 #include "foundation/kit/Kit.h"
 #include "foundation/localisation/LocManager.h"
 #include "meta/chests/RewardDoobers.h"
+#include "modes/battle/BattleModeView.h"
+#include "modes/battle/templates/BattleTemplates.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "world/regions/RegionProgressUi.h"
 #include "world/regions/templates/RegionTemplates.h"
@@ -43,15 +45,7 @@ void AddPlayButtons(kit::Node content, Ref<MainMenuUi> menu) {
 
     const auto withPower = block("startPowerButton").Hidden();
     menu->startPowerButtonLevelText = AddPlayButton(withPower, menu, 376, Anchor::Left);
-    const auto video = kit::MenuButton(withPower, kit::Yellow, "icons/bolt", Localised("Menu.PowerStart"), 190)
-                           .Height(210)
-                           .Pin(Anchor::Right);
-    video.OnClick<&MainMenuUi::_OnStartWithPowerPressed>(menu)["label"]
-        .Size(170, 76)
-        .CenterOn(Anchor::Bottom, 0, 56)
-        .FontSize(34);
-    video["icon"].Stretch(36, 14, 36, 86);
-    kit::Icon(video, "icons/video", 84).CenterOn(Anchor::TopRight, -20, -12).Tilt(-12);
+    AddPowerStartButton(withPower).OnClick<&MainMenuUi::_OnStartWithPowerPressed>(menu);
 
     menu->startPowerButton = withPower.Add<CampaignStartButton>();
     menu->startPowerButton->_campaignIcon =
@@ -108,6 +102,16 @@ void AddDebugButtons(kit::Node content, Ref<MainMenuUi> menu) {
 
 } // namespace
 
+kit::Node AddPowerStartButton(kit::Node parent) {
+    const auto video = kit::MenuButton(parent, kit::Yellow, "icons/bolt", Localised("Menu.PowerStart"), 190)
+                           .Height(210)
+                           .Pin(Anchor::Right);
+    video["label"].Size(170, 76).CenterOn(Anchor::Bottom, 0, 56).FontSize(34);
+    video["icon"].Stretch(36, 14, 36, 86);
+    kit::Icon(video, "icons/video", 84).CenterOn(Anchor::TopRight, -20, -12).Tilt(-12);
+    return video;
+}
+
 Ref<PeepUi> AddPeep(kit::Node button, std::string peepId) {
     const auto corner = kit::Box(button, "peep").Size(0).CenterOn(Anchor::TopRight, -14, -14);
     const BuildScope wiring(corner.object());
@@ -137,8 +141,10 @@ Ref<MainMenuUi> BuildMainMenu(Object& root) {
     kit::MenuButton(content, kit::Blue, "icons/shirt", Localised("Menu.Skins"), 180)
         .CenterOn(Anchor::BottomRight, -128, 160)
         .OnClick<&MainMenuUi::_OnCustomizationClicked>(menu);
-    AddPlayButtons(content, menu);
+    const auto campaign = kit::Box(content, "campaign").Stretch();
+    AddPlayButtons(campaign, menu);
 
     if (Application::IsDevelopmentBuild()) AddDebugButtons(content, menu);
+    menu->_battleModeView = AddBattleModeView(content, campaign);
     return menu;
 }

@@ -85,8 +85,8 @@ kit::Node AddNoThanks(kit::Node parent, Ref<LevelCompleteUi> screen) {
 }
 } // namespace
 
-kit::Node AddResultBanner(kit::Node area) {
-    return kit::Ribbon(area, kit::Green).Size(960, 250).At(0, 610).FontSize(80);
+kit::Node AddResultBanner(kit::Node area, kit::Caption caption) {
+    return kit::Ribbon(area, kit::Green, std::move(caption)).Size(960, 250).At(0, 610).FontSize(80);
 }
 
 kit::Node AddResultFrame(Ref<LevelCompleteUi> screen) {
@@ -160,12 +160,17 @@ Ref<PiggyBankLevelCompleteUi> BuildPiggyBankLevelComplete(Object& root) {
     return screen;
 }
 
-Ref<GameOverUi> BuildGameOver(Object& root) {
-    const auto screen = AddScreen<GameOverUi>(root);
-    const auto card = kit::Popup(root, kit::Mood::Defeat);
+kit::Node AddGameOverCard(Ref<GameOverUi> screen) {
+    const auto card = kit::Popup(screen, kit::Mood::Defeat);
     kit::Title(card, Localised("GameOver.Title"));
     kit::Icon(card, Bear("beaten"), 460).Bob(8);
     screen->levelText = kit::Body(card, {}, 72);
+    return card;
+}
+
+Ref<GameOverUi> BuildGameOver(Object& root) {
+    const auto screen = AddScreen<GameOverUi>(root);
+    const auto card = AddGameOverCard(screen);
     kit::Button(card, kit::Green, Localised("Generic.Continue")).OnClick<&GameOverUi::_OnContinueButtonClicked>(screen);
     return screen;
 }

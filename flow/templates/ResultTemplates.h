@@ -2,7 +2,7 @@
 
 #include "flow/results/GameOverUi.h"
 #include "flow/results/PiggyBankLevelCompleteUi.h"
-#include "foundation/kit/Node.h"
+#include "foundation/kit/Kit.h"
 
 Ref<CampaignModeLevelCompleteUi> BuildCampaignLevelComplete(Object& root);
 Ref<LeaderBoardModeLevelCompleteUi> BuildLeaderBoardLevelComplete(Object& root);
@@ -15,4 +15,6 @@ Ref<LeaderboardUi> BuildLeaderboardScreen(Object& root);
 /// upper half is the variant's own.
 kit::Node AddResultFrame(Ref<LevelCompleteUi> screen);
 /// The ribbon across the top of a result screen. It converts to its label.
-kit::Node AddResultBanner(kit::Node area);
+kit::Node AddResultBanner(kit::Node area, kit::Caption caption = {});
+/// The card of a defeat, for the variant to add its buttons to.
+kit::Node AddGameOverCard(Ref<GameOverUi> screen);

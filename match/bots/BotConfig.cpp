@@ -1,7 +1,7 @@
 #include "match/bots/BotConfig.h"
 
 #include "flow/GameManager.h"
-#include "services/analytics/Constants.h"
+#include "modes/battle/BattleModeManager.h"
 
 float BotDecisionConfig::GetBuildingTypeDecisionValue(BuildingType type) const {
     const auto entry = std::ranges::find(buildingTypeDecisionValues, type, &BuildingTypeDecisionValue::type);
@@ -10,7 +10,7 @@ float BotDecisionConfig::GetBuildingTypeDecisionValue(BuildingType type) const {
 
 const BotActionConfig* BotManager::GetSetuppedActionConfig() const {
     if (GameManager::Instance()->GameMode() == EGameMode::CAMPAIGN) return nullptr;
-    return &ConfigForDifficulty(Preferences::GetFloat(Constants::BattleMode::BattleModeValue));
+    return &ConfigForDifficulty(BattleModeManager::Instance()->CurrentBattleModeValue());
 }
 
 const BotActionConfig& BotManager::ConfigForDifficulty(float difficulty) const {

@@ -81,7 +81,9 @@ void Meteorite::Strike(Building& target) {
     target.IncreaseScore(-std::min(target.Score, _Damage));
     target.RefreshHeight(true);
     if (target.Score == 0) {
+        const BuildingTeam owner = target.team;
         target.SetTeam(BuildingTeam::NONE);
+        LevelManager::Instance()->RecordIfKnockedOut(owner);
         target.DisconnectAll();
     }
     LevelManager::Instance()->gameCamera->Shake();

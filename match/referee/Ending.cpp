@@ -9,6 +9,7 @@
 #include "match/board/Avatar.h"
 #include "match/board/Building.h"
 #include "match/input/Cursor.h"
+#include "modes/battle/BattleModeScreens.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "world/progressmap/WorldMapManager.h"
@@ -107,6 +108,9 @@ void LevelManager::ShowLevelComplete() {
         screen.Init(LevelNumber);
         screen.Show(true);
         screen.OnSequenceComplete.Add(this, &LevelManager::OnCampaignSequenceComplete);
+    } else if (manager->GameMode() == EGameMode::BATTLE) {
+        gameUi->BattleModeLevelCompleteUi()->Init(LevelNumber);
+        gameUi->BattleModeLevelCompleteUi()->Show(true);
     }
     gameUi->hudUi()->Show(false, manager->GameMode() == EGameMode::DAILY_CHALLENGE);
 }
@@ -147,7 +151,8 @@ void LevelManager::OnLevelFailed() {
     gameUi->hudUi()->Show(false, daily);
     if (daily) return;
 
-    GameOverUi& screen = *gameUi->gameOverUi();
+    GameOverUi& screen =
+        manager->GameMode() == EGameMode::BATTLE ? *gameUi->BattleModeGameOverUi() : *gameUi->gameOverUi();
     screen.Show(true);
     screen.Init(LevelNumber);
     manager->OnLevelFailed();
