@@ -18,8 +18,9 @@ Ref<BattleModePlayerDescription> BuildRow(Object& root) {
     const auto plate = kit::Box(node, "plate").Stretch().PopIn();
     row->_backgroundOutline = kit::Panel(plate, kit::White, 42).Stretch(-8).Blocking(false);
     row->_background = kit::Tile(plate).Stretch().Blocking(false);
-    const auto frame = kit::Panel(plate, kit::Ink, 10).Size(112, 87).Pin(Anchor::Left, 30, 5).Blocking(false);
-    row->_flag = kit::Icon(frame, {}).Size(100, 75);
+    // The pictures of flags have a clear margin, which hangs over the frame.
+    const auto frame = kit::Panel(plate, kit::Ink, 8).Size(116, 84).Pin(Anchor::Left, 30, 5).Blocking(false);
+    row->_flag = kit::Icon(frame, {}).Size(132, 99);
     row->_pseudoTxt = kit::Text(plate, {}, 56).Size(490, 90).Pin(Anchor::Left, 166, 5).Align(Anchor::Left).PlainText();
 
     const auto medal = kit::Box(plate, "medal").Size(140).CenterOn(Anchor::Right, -84, 6);
