@@ -25,8 +25,8 @@ Tween CoinContainerUi::CountTo(int from, int to) {
     countTarget_ = to;
     ShowNumber(from);
     return count_ = Tweens::Value(this, 0.f, 1.f, 0.5f, [=, this](float t) {
-               ShowNumber(TruncateToInt(std::lerp(double(from), double(to), t)));
-           });
+                        ShowNumber(TruncateToInt(std::lerp(double(from), double(to), t)));
+                    }).Unscaled();
 }
 
 void CoinContainerUi::SetAmount(int coins, bool animate) {
@@ -68,6 +68,7 @@ void CoinContainerUi::Burst(Object& parent, Vec3 from, Vec3 to, double coins, Ve
             .AppendInterval(random.Range(0.f, 0.3f))
             .Append(Tweens::Move(coin, to, 0.5f).Eased(Ease::InCirc))
             .Join(Tweens::Scale(coin, 0.5f, 0.5f).Eased(Ease::InCirc))
+            .Unscaled()
             .OnComplete([coin, onLanded] {
                 if (onLanded) onLanded();
                 Pool::Despawn(coin);

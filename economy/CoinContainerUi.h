@@ -6,7 +6,8 @@ class Button;
 class Label;
 
 /// The counter at the top of the screen, for coins and once more for crowns, and the coins that fly into it.
-/// Positions are in screen pixels, and a burst's radii are shares of the screen's width.
+/// Positions are in screen pixels, and a burst's radii are shares of the screen's width. They fly in real time, since
+/// the shop can be opened over a paused match.
 class CoinContainerUi : public BaseScreenUi {
 public:
     Ref<Label> coinText;

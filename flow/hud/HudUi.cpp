@@ -134,12 +134,11 @@ Routine HudUi::ConfirmFreezeWithVideo() {
     const Ref<LevelManager> referee = LevelManager::Instance();
     co_await Seconds(2);
 
-    const float musicVolume = AudioManager::GetMusicVolume();
-    AudioManager::SetMusicVolume(0);
+    AudioManager::MuteMusicForAd();
     AudioManager::PlayButtonClick();
     AnalyticsManager::TrackRV(FreezeOpponents, RvStarted);
-    const auto onVideoEnded = [musicVolume, referee](bool watched) {
-        AudioManager::SetMusicVolume(musicVolume);
+    const auto onVideoEnded = [referee](bool watched) {
+        AudioManager::RestoreMusicAfterAd();
         if (!watched && referee) referee->UnfreezeBuildings();
         AnalyticsManager::TrackRV(FreezeOpponents, watched ? RvCompleted : RvFailed);
     };

@@ -81,9 +81,10 @@ void MainMenuUi::RefreshPiggyBankButton() {
     const auto* bank = gameManager->PiggyBankRegistry();
     const bool shown =
         Settings().piggyBankEnabled && bank && gameManager->LevelProgress >= bank->PiggyBankData().UnlockLevel();
-    piggyBankButton->SetActive(shown);
+    piggyBankButtonController->SetActive(shown);
     if (shown)
-        piggyBankButton->Refresh(bank->PiggyBankData().GetPiggyBankState(bank->CoinAmount()), bank->CoinAmount());
+        piggyBankButtonController->Refresh(bank->PiggyBankData().GetPiggyBankState(bank->CoinAmount()),
+                                           bank->CoinAmount());
 }
 
 void MainMenuUi::RefreshRegionButton() {

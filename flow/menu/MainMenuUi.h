@@ -30,7 +30,7 @@ public:
     Ref<Object> dailyChallengeButton, dailyChallengeLockButton;
     Ref<PeepUi> dailyChallengePip;
     Ref<Object> collectionMetaButton, collectionMetaBadge;
-    Ref<ZrkPiggyBank::PiggyBankButtonController> piggyBankButton;
+    Ref<ZrkPiggyBank::PiggyBankButtonController> piggyBankButtonController;
 
     static constexpr int DailyChallengeUnlockLevel = 15;
 

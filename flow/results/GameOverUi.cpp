@@ -3,6 +3,7 @@
 #include "engine/ui/Ui.h"
 #include "flow/GameManager.h"
 #include "flow/player/PlayerEvents.h"
+#include "flow/player/PlayerRegistry.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/localisation/LocManager.h"
 #include "modes/battle/BattleModeManager.h"
@@ -35,6 +36,8 @@ void ExtraTimeController::OnCreate() {
     _rvTimeLabel = rvTimeText->text;
     _coinTimeLabel = coinTimeText->text;
     _coinCostLabel = coinCostText->text;
+    // Coins can be bought over this screen, from the counter.
+    GameManager::Instance()->PlayerRegistry()->OnChanged.Add(this, &ExtraTimeController::RefreshCoinButton);
 }
 
 void ExtraTimeController::OnOpen() {
@@ -43,8 +46,13 @@ void ExtraTimeController::OnOpen() {
     coinTimeText->text = Format(_coinTimeLabel, settings.extraTimeWithCoins);
     coinCostText->text = Format(_coinCostLabel, settings.extraTimeCoinCost);
     giveUpCostText->text = Format("-{0}", settings.giveUpCost);
-    coinButton->interactable = GameManager::Instance()->CanAffordWithCoins(settings.extraTimeCoinCost);
     heartIcon->SetActive(settings.enabled);
+    RefreshCoinButton();
+}
+
+void ExtraTimeController::RefreshCoinButton() {
+    const int cost = RemoteConfigLoader::LifeSystemSettings().extraTimeCoinCost;
+    coinButton->interactable = GameManager::Instance()->CanAffordWithCoins(cost);
 }
 
 void ExtraTimeController::OnRvClicked() {

@@ -41,6 +41,7 @@ protected:
     void OnOpen() override;
 
 private:
+    void RefreshCoinButton();
     void Buy(int seconds, const char* purchaseType);
 
     std::string _rvTimeLabel, _coinTimeLabel, _coinCostLabel;

@@ -71,7 +71,7 @@ void AddFeatureColumn(kit::Node content, Ref<MainMenuUi> menu) {
     menu->collectionMetaButton = collection.OnClick<&MainMenuUi::_OnCollectionPressed>(menu);
     collection.object().Add<RewardDooberDestination>(DooberType::Collection);
     menu->collectionMetaBadge = kit::Badge(collection).Hidden();
-    menu->piggyBankButton = AddPiggyBankButton(column).OnClick<&MainMenuUi::_OnPiggyBankPressed>(menu);
+    menu->piggyBankButtonController = AddPiggyBankButton(column).OnClick<&MainMenuUi::_OnPiggyBankPressed>(menu);
 }
 
 /// Regions come with the levels, or else are for sale where the scene can show them: over the plain menu's island.

@@ -47,6 +47,23 @@ void AudioManager::SetMusicVolume(float volume) {
     Preferences::SetFloat(MusicVolumeKey, volume);
 }
 
+void AudioManager::MuteMusicForAd() {
+    const auto self = Instance();
+    if (!self || self->adsPlaying_++ > 0) return;
+    self->volumeBeforeAds_ = GetMusicVolume();
+    SetMusicVolume(0);
+}
+
+void AudioManager::RestoreMusicAfterAd() {
+    const auto self = Instance();
+    if (self && self->adsPlaying_ > 0 && --self->adsPlaying_ == 0) SetMusicVolume(self->volumeBeforeAds_);
+}
+
+// The silence is in the preferences by now, and would pass for the player's own choice at the next launch.
+void AudioManager::OnApplicationQuit() {
+    if (std::exchange(adsPlaying_, 0) > 0) SetMusicVolume(volumeBeforeAds_);
+}
+
 void AudioManager::PlayEffect(AudioClip AudioManager::* clip) {
     if (auto self = Instance()) self->sfxSource->PlayOneShot((*self).*clip);
 }

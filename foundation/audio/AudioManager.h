@@ -30,6 +30,9 @@ public:
     static float GetMusicVolume();
     static void SetSFXVolume(float volume);
     static void SetMusicVolume(float volume);
+    /// For the length of an ad. The player's volume comes back when the last ad ends, or when the game quits first.
+    static void MuteMusicForAd();
+    static void RestoreMusicAfterAd();
 
     /// With a soft haptic pulse.
     static void PlayButtonClick();
@@ -61,8 +64,12 @@ public:
     static void StopSong(bool fade = true);
 
     void OnCreate() override;
+    void OnApplicationQuit() override;
 
 private:
     static void PlayEffect(AudioClip AudioManager::* clip);
     void StartSong(const AudioClip& song);
+
+    int adsPlaying_ = 0;
+    float volumeBeforeAds_ = 0;
 };

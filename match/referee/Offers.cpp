@@ -16,13 +16,6 @@ using Jyx::Analytics::AnalyticsManager;
 namespace {
 constexpr double FreezeOfferAfterSeconds = 30;
 constexpr float FreezeOfferAtPercent = 25;
-
-/// Returns the volume to bring back.
-float MuteMusic() {
-    const float volume = AudioManager::GetMusicVolume();
-    AudioManager::SetMusicVolume(0);
-    return volume;
-}
 } // namespace
 
 void LevelManager::ConsiderCaptureInterstitial() {
@@ -35,8 +28,9 @@ void LevelManager::ConsiderCaptureInterstitial() {
 
     willShowCaptureInterstitial = true;
     Pause();
-    const auto onClosed = [this, volume = MuteMusic()] {
-        AudioManager::SetMusicVolume(volume);
+    AudioManager::MuteMusicForAd();
+    const auto onClosed = [this] {
+        AudioManager::RestoreMusicAfterAd();
         ResetCaptureInterstitialTime();
         willShowCaptureInterstitial = false;
         Resume();
@@ -52,9 +46,10 @@ Routine LevelManager::StartWithPowerUp() {
     PowerUpPlayer(powerUpPlayerBuildings);
     co_await Seconds(1.5);
 
+    AudioManager::MuteMusicForAd();
     // The hub owns the answer, so that the music comes back even if the match is over by then.
-    const auto onEnded = [self = Ref(this), volume = MuteMusic()](bool watched) {
-        AudioManager::SetMusicVolume(volume);
+    const auto onEnded = [self = Ref(this)](bool watched) {
+        AudioManager::RestoreMusicAfterAd();
         AnalyticsManager::TrackRV(Video::StartWithPowerUp, watched ? Video::RvCompleted : Video::RvFailed);
         if (!self) return;
         self->ResetCaptureInterstitialTime();

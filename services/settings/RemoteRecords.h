@@ -78,10 +78,12 @@ struct LifeSystemSettings {
     int freeLivesInterval = 180; ///< Minutes.
     int freeLivesCount = 1;
     int retryCoinCost = 0;
+    int retryBoostWithRv = 0;
+    int retryBoostWithCoin = 0;
 
     FIELDS(enabled, giveUpCost, timeGlobalMultiplier, groupIndex, extraTimeWithRv, extraTimeWithCoins,
            extraTimeCoinCost, defaultLives, maxLives, livesWithRv, liveWithCoins, livesCoinCost, infiniteLivesTime,
-           freeLivesInterval, freeLivesCount, retryCoinCost)
+           freeLivesInterval, freeLivesCount, retryCoinCost, retryBoostWithRv, retryBoostWithCoin)
 };
 
 /// The bounds, both included, of the coins that a win pays.

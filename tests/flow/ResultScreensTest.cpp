@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "economy/CoinContainerUi.h"
 #include "economy/piggybank/PiggyBankRegistry.h"
+#include "engine/ui/Label.h"
 #include "flow/GameManager.h"
+#include "flow/GameUi.h"
 #include "flow/results/MultiplierMeter.h"
 #include "match/LevelManager.h"
 #include "modes/battle/leaderboard/LeaderBoardController.h"
@@ -106,6 +109,22 @@ TEST(Leaderboard, ClimbsAfterAWinButNeverAboveFirstPlace) {
         PressWhenItComes(game, standalone ? "continueButton" : "_OnGreenButtonClicked");
         EXPECT_TRUE(ReachesTheMenu(game));
     }
+}
+
+TEST(ExtraTime, CanBePaidWithCoinsBoughtWhileTheMatchIsPaused) {
+    Playtest game;
+    game.Remote("timerEnabled", true).Lives("timeGlobalMultiplier", 0.01);
+    game.StartMatch(12, Board().Blue(5).Red(5).Text()->text);
+    PressWhenItComes(game, "currentButton");
+    game.Press("com.ferrowind.burgovia.coinpack1");
+    game.Press("confirmPurchase");
+    game.Run(2s);
+    EXPECT_EQ(game.ui().coinContainerUi()->coinText->text, FormatNumber(game.hub().Coins(), "#,##0"));
+
+    game.Press("_OnClose");
+    ASSERT_EQ(Time::Scale(), 0);
+    game.Press("coinButton");
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST(ExtraTime, IsOfferedOnceAndThenTheLevelIsLost) {

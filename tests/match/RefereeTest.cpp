@@ -158,6 +158,19 @@ TEST(Referee, ThePowerStartLastsOnlyIfItsVideoIsWatched) {
     }
 }
 
+TEST(Referee, QuittingDuringAVideoDoesNotLeaveTheMusicOff) {
+    MatchPlaytest game(Board().Blue(5).Red(5).Still(), MatchPlaytest::Start::InTheMenu);
+    AudioManager::SetMusicVolume(0.25f);
+    game.hub().OnStartWithPowerUpButtonPressed();
+    game.AwaitMatch();
+    game.Run(1.2s);
+    ASSERT_TRUE(AwaitAd(game));
+    ASSERT_EQ(AudioManager::GetMusicVolume(), 0);
+
+    game.Boot();
+    EXPECT_EQ(AudioManager::GetMusicVolume(), 0.25f);
+}
+
 TEST(Referee, TheFreezeIsOfferedOnceToAPlayerFarBehindAfterHalfAMinute) {
     MatchPlaytest game(Board().Blue(10).Red(30).Neutral(5).Green(5).Still());
     HudUi& hud = *game.ui().hudUi();
