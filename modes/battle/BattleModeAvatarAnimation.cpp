@@ -16,7 +16,7 @@ BattleModeAvatarAnimation::BattleModeAvatarAnimation(Ref<Avatar> player, const T
       _customizationManager(CustomizationManager::Instance()) {
     const Object& unit = player->object();
     _arena = Instantiate(arena, *unit.parent());
-    _arena->SetPosition(_playerBasePos).SetLocalScale(unit.localScale()).SetActive(false);
+    _arena->SetPosition(_playerBasePos).SetEulerAngles(Vec3(0)).SetLocalScale(unit.localScale()).SetActive(false);
     _enemyAvatar = Instantiate(opponent, *_arena);
     _enemyAvatar->SetActive(false);
 }

@@ -36,5 +36,5 @@ void BattleDifficulty(benchmark::State& state) {
 }
 } // namespace
 
-// Wanted: fewer and slower wins at each step, from the gentlest bots to the sharpest. The argument is in hundredths.
+// Wanted: fewer wins at each step, from the gentlest bots to the sharpest. The argument is in hundredths.
 BENCHMARK(BattleDifficulty)->Arg(0)->Arg(40)->Arg(60)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
