@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/Particles.h"
@@ -13,11 +15,21 @@
 
 namespace {
 bool running = false;
+
+/// Left alone, glibc learns from the first large block that is freed to keep such blocks for later. A software renderer
+/// makes many of them for its pictures, and they would stay resident for good.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+#endif
 }
+} // namespace
 
 Engine::Engine(EngineSetup setup) {
     if (std::exchange(running, true)) throw std::logic_error("an engine is already running");
     RunSlot::ClearAll();
+    ReturnLargeBlocksToTheSystem();
 
     WallClock::Use(setup.clock);
     Application::Begin(setup.device, setup.development, setup.language);

@@ -19,6 +19,7 @@ void PlinthwaySplashScreen::OnStart() {
         .Append(Tweens::Fade(logo, 1, 1))
         .Append(Tweens::AnchoredMove(lettering, home, 1))
         .Join(Tweens::Fade(text, 1, 0.5f))
+        .AppendCallback([this] { warmUp->SetActive(true); })
         .AppendInterval(1)
         .Append(Tweens::Fade(fade, 1, 0.5f))
         .OnComplete([this] { OnPresentationComplete(); });

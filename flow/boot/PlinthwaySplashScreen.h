@@ -12,6 +12,8 @@ public:
     /// The emblem, the lettering, and a black cover over both.
     Ref<Image> logo, text, fade;
     Ref<Object> gdprContainer;
+    /// Drawn out of sight while the logo stands still, where a slow frame cannot be seen.
+    Ref<Object> warmUp;
 
     void OnPresentationComplete();
     void LoadNextScene() { Scenes::Load(sceneToLoad); }

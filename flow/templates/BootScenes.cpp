@@ -10,6 +10,7 @@
 #include "match/powerups/PowerUpManager.h"
 #include "meta/customization/CustomizationManager.h"
 #include "modes/battle/templates/BattleTemplates.h"
+#include "modes/onboarding/TutorialManager.h"
 #include "services/Deployment.h"
 #include "services/persistence/SaveManager.h"
 #include "services/templates/ServiceObjects.h"
@@ -75,6 +76,10 @@ Ref<SaveManager> AddSave(Object& parent, const std::string& key) {
 void BuildSplashScene() {
     const auto root = kit::Canvas("Splash");
     const auto splash = root.Add<PlinthwaySplashScreen>();
+    // The first model to be drawn has the graphics driver compile the shaders that every scene needs.
+    const auto warmUp = kit::Box(root, "warmUp").Size(8, 8).Hidden();
+    warmUp.Add<Image>()->sprite = TutorialData::Of(TutorialStep::CONNECT)->Picture();
+    splash->warmUp = warmUp;
     Cover(root, Color::Hex(0x1B2340));
     kit::Glow(root, 1700, Color::Hex(0x3D5AA8, 0.7f)).At(0, 80);
     splash->text = kit::Icon(root, "logo/plinthway_lettering").Size(760, 120).At(0, -230);

@@ -7,6 +7,7 @@
 struct TutorialData {
     /// Null when the step has none.
     static const TutorialData* Of(TutorialStep step);
+    std::shared_ptr<class Texture> Picture() const;
 
     /// Rows of the localisation table.
     std::string Title, Description;

@@ -1,6 +1,5 @@
 #include "modes/onboarding/TutorialUi.h"
 
-#include "engine/render/Model.h"
 #include "engine/ui/Ui.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/localisation/LocManager.h"
@@ -10,7 +9,7 @@
 void TutorialUi::ShowTutorial(TutorialStep step, Action callback) {
     const TutorialData* data = TutorialData::Of(step);
     if (!data) return;
-    image->sprite = Model::Icon(data->TutorialImage, {.size = 768, .yaw = 0, .pitch = 32});
+    image->sprite = data->Picture();
     Present(LocManager::Get(data->Title), data->HideDescription ? "" : LocManager::Get(data->Description), "",
             std::move(callback));
 }

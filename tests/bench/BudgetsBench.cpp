@@ -51,7 +51,7 @@ public:
 
 private:
     void BeforeFrame() {
-        if (++age_ <= 2 || age_ % 60 == 0) {
+        if (++age_ <= 2 || age_ % 50 == 0) {
             Graphics::Draw();
             Graphics::Finish();
         }
