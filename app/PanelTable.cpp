@@ -10,11 +10,14 @@
 #include "foundation/screens/UiScreenDatas.h"
 #include "match/templates/PowerUpTemplates.h"
 #include "modes/battle/templates/BattleTemplates.h"
+#include "meta/customization/CustomizationUi.h"
+#include "meta/customization/templates/SkinShop.h"
 #include "modes/onboarding/TutorialUi.h"
 #include "modes/onboarding/templates/TutorialTemplates.h"
 #include "modes/settings/templates/SettingsTemplates.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "tools/debug/DebugScreenUi.h"
+#include "meta/daily/templates/DailyChallengeScreen.h"
 #include "tools/templates/ToolTemplates.h"
 
 UiScreenDatas PanelTable() {
@@ -29,6 +32,8 @@ UiScreenDatas PanelTable() {
     table.Add(BuildConfirmQuit);
     table.Add(BuildTutorialPopup);
     table.Add(BuildCoinCounter);
+    table.Add(BuildSkinShop);
+    table.Add(BuildDailyChallenge);
     table.Add(BuildPowerShop);
     table.Add(BuildPowerUpTutorial);
     table.Add(BuildCampaignLevelComplete);

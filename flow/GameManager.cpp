@@ -15,6 +15,7 @@
 #include "modes/battle/BattleModeManager.h"
 #include "services/persistence/SaveManager.h"
 #include "services/publisher/Pelloq.h"
+#include "meta/daily/DailyChallengesManager.h"
 #include "services/settings/RemoteConfigLoader.h"
 
 namespace {
@@ -102,6 +103,7 @@ void GameManager::OnSaveLoaded(bool existingSave) {
 
     HighestLevelProgress = _playerRegistry->HighestLevelProgress();
     LevelProgress = _playerRegistry->CurrentLevel();
+    dailyChallengesManager->Init(*_playerRegistry);
 
     GameUi::Show({gameUi->hudUi()}, false);
     _playerRegistry->OnChanged.Add(this, &GameManager::RefreshCoinUI);

@@ -20,6 +20,7 @@
 #include "services/settings/RemoteConfigLoader.h"
 #include "town/MainContext.h"
 #include "world/regions/RegionProgressUi.h"
+#include "meta/daily/DailyChallengesManager.h"
 #include "world/regions/RegionsManager.h"
 
 namespace {
@@ -120,7 +121,8 @@ void MainMenuUi::RefreshDailyChallengeButton() {
     dailyChallengeLockButton->SetActive(available && !unlocked);
 
     if (available) {
-        const bool completed = gameManager->PlayerRegistry()->DailyChallengeSave().completed;
+        const DailyChallengesManager& daily = *gameManager->dailyChallengesManager;
+ const bool completed = daily.Completed && daily.LastDayPlayed >= daily.GetTodaysNumber();
         PeepManager::SetPeepCount(dailyChallengePip->peepId, completed ? 0 : 1);
     }
     dailyChallengePip->Refresh();

@@ -7,6 +7,7 @@
 #include "match/templates/Showpieces.h"
 #include "meta/customization/CustomizationItem.h"
 #include "modes/battle/BattleModeManager.h"
+#include "meta/customization/CustomizationUi.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "world/progressmap/WorldMapManager.h"
 
@@ -24,9 +25,10 @@ void MainScene::OnStart() {
     last.SetToSetting(*cam);
     if (!RemoteConfigLoader::RemoteSettings().StoryMode) now.AnimateToSetting(cam);
 
-    if (const Ref<BaseScreenUi> skinShop = manager->gameUi->customizationUi()) {
+    if (const Ref<CustomizationUi> skinShop = manager->gameUi->customizationUi()) {
         skinShop->OnOpenHandle.Add(this, [this] { FocusOnAvatar(true); });
         skinShop->OnCloseHandle.Add(this, [this] { FocusOnAvatar(false); });
+        skinShop->OnNewItemEquipped.Add(this, &MainScene::RefreshAvatar);
     }
     if (!RemoteConfigLoader::RemoteSettings().StoryMode) BattleModeManager::Instance()->ProcessBattleModeAnimation();
 }

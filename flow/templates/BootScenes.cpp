@@ -14,6 +14,7 @@
 #include "services/Deployment.h"
 #include "services/persistence/SaveManager.h"
 #include "services/templates/ServiceObjects.h"
+#include "meta/daily/DailyChallengesManager.h"
 #include "world/regions/templates/RegionTemplates.h"
 
 namespace {
@@ -114,6 +115,8 @@ void BuildMainScene(UiScreenDatas panels) {
     hub->refillManager = managers.Child("RefillManager").Add<RefillManager>();
     BuildAudioManager(managers.Child("AudioManager"));
     hub->customizationManager = managers.Child("CustomizationManager").Add<CustomizationManager>();
+    hub->dailyChallengesManager = managers.Child("DailyChallengesManager").Add<DailyChallengesManager>();
+    hub->dailyChallengesManager->Levels = &LevelJsonCategory::Named("daily");
     BuildRegionsManager(managers.Child("RegionsManager"));
     BuildBattleModeManager(managers.Child("BattleModeManager"));
     object.SetAsLastSibling();

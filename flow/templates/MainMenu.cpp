@@ -10,6 +10,7 @@
 #include "meta/chests/RewardDoobers.h"
 #include "modes/battle/BattleModeView.h"
 #include "modes/battle/templates/BattleTemplates.h"
+#include "meta/customization/CustomizationUi.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "world/regions/RegionProgressUi.h"
 #include "world/regions/templates/RegionTemplates.h"
@@ -138,9 +139,10 @@ Ref<MainMenuUi> BuildMainMenu(Object& root) {
     kit::MenuButton(content, kit::Blue, "icons/shop", Localised("Menu.Shop"), 180)
         .CenterOn(Anchor::BottomLeft, 128, 160)
         .OnClick<&MainMenuUi::_OnShopPressed>(menu);
-    kit::MenuButton(content, kit::Blue, "icons/shirt", Localised("Menu.Skins"), 180)
-        .CenterOn(Anchor::BottomRight, -128, 160)
-        .OnClick<&MainMenuUi::_OnCustomizationClicked>(menu);
+    const auto skins = kit::MenuButton(content, kit::Blue, "icons/shirt", Localised("Menu.Skins"), 180)
+                           .CenterOn(Anchor::BottomRight, -128, 160)
+                           .OnClick<&MainMenuUi::_OnCustomizationClicked>(menu);
+    AddPeep(skins, CustomizationUi::PeepId);
     const auto campaign = kit::Box(content, "campaign").Stretch();
     AddPlayButtons(campaign, menu);
 

@@ -12,6 +12,7 @@
 #include "modes/battle/BattleModeScreens.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
+#include "meta/daily/DailyChallengesManager.h"
 #include "world/progressmap/WorldMapManager.h"
 
 namespace {
@@ -112,7 +113,11 @@ void LevelManager::ShowLevelComplete() {
         gameUi->BattleModeLevelCompleteUi()->Init(LevelNumber);
         gameUi->BattleModeLevelCompleteUi()->Show(true);
     }
-    gameUi->hudUi()->Show(false, manager->GameMode() == EGameMode::DAILY_CHALLENGE);
+    const bool daily = manager->GameMode() == EGameMode::DAILY_CHALLENGE;
+    gameUi->hudUi()->Show(false, daily);
+    if (!daily) return;
+    manager->dailyChallengesManager->CompleteChallenge();
+    GameUi::Show({gameUi->dailyChallengeUi()}, true, true);
 }
 
 LevelCompleteUi& LevelManager::CampaignResultScreen() const {
@@ -149,7 +154,7 @@ void LevelManager::OnLevelFailed() {
 
     const bool daily = manager->GameMode() == EGameMode::DAILY_CHALLENGE;
     gameUi->hudUi()->Show(false, daily);
-    if (daily) return;
+    if (daily) return GameUi::Show({gameUi->dailyChallengeUi()}, true, true);
 
     GameOverUi& screen =
         manager->GameMode() == EGameMode::BATTLE ? *gameUi->BattleModeGameOverUi() : *gameUi->gameOverUi();

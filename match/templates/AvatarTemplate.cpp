@@ -7,6 +7,7 @@
 #include "match/board/Layers.h"
 #include "match/templates/MatchTemplates.h"
 #include "meta/customization/CustomizationItem.h"
+#include "match/board/BossAvatar.h"
 #include "meta/customization/templates/SkinTemplates.h"
 
 namespace {
@@ -53,6 +54,17 @@ Ref<Avatar> BuildAvatar(Object& root) {
     return unit;
 }
 
+void BuildBoss(Object& root) {
+    root.SetLocalPosition({0, 0, 24});
+    const auto boss = root.Add<BossAvatar>();
+    boss->avatar = BuildAvatar(root.Child("Avatar").SetLocalScale(2));
+    // Units run past its tower without taking it for an opponent.
+    boss->avatar->col->SetEnabled(false);
+    DestroyComponent(*boss->avatar->object().Get<UnitShadow>());
+}
+
 } // namespace
 
 Template<Avatar> AvatarTemplate() { return {"Avatar", BuildAvatar}; }
+
+Template<> BossTemplate() { return {"Boss", BuildBoss}; }

@@ -13,6 +13,7 @@ Ref<LevelManager> BuildReferee() {
     referee->gameCamera = BuildLevelStage();
     referee->cursor = BuildCursor(Object::Create("Cursor"));
     referee->coinPrefab = CoinTemplate();
+    referee->bossPrefab = BossTemplate();
     referee->levelTimeProgressionData = &LevelTimeProgressionData::Shipped();
     return referee;
 }

@@ -19,6 +19,8 @@ Template<> ObstacleTemplate();
 Template<Coin> CoinTemplate();
 /// A unit about 1.4 tall that faces +z. It has no head or arms until it is dressed.
 Template<Avatar> AvatarTemplate();
+/// A giant unit, which leaps in from beyond the far end of the board.
+Template<> BossTemplate();
 
 Ref<Cursor> BuildCursor(Object& root);
 Ref<MaterialsManager> BuildMaterialsManager(Object& root);

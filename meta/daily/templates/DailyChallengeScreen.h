@@ -1,0 +1,5 @@
+#pragma once
+
+#include "meta/daily/DailyChallengeUi.h"
+
+Ref<DailyChallengeUi> BuildDailyChallenge(Object& root);
