@@ -9,15 +9,15 @@
 #include "flow/templates/ResultTemplates.h"
 #include "foundation/screens/UiScreenDatas.h"
 #include "match/templates/PowerUpTemplates.h"
-#include "modes/battle/templates/BattleTemplates.h"
 #include "meta/customization/CustomizationUi.h"
 #include "meta/customization/templates/SkinShop.h"
+#include "meta/daily/templates/DailyChallengeScreen.h"
+#include "modes/battle/templates/BattleTemplates.h"
 #include "modes/onboarding/TutorialUi.h"
 #include "modes/onboarding/templates/TutorialTemplates.h"
 #include "modes/settings/templates/SettingsTemplates.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "tools/debug/DebugScreenUi.h"
-#include "meta/daily/templates/DailyChallengeScreen.h"
 #include "tools/templates/ToolTemplates.h"
 
 UiScreenDatas PanelTable() {

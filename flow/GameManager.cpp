@@ -12,10 +12,10 @@
 #include "flow/player/PlayerRegistry.h"
 #include "match/levels/LevelSets.h"
 #include "meta/customization/CustomizationManager.h"
+#include "meta/daily/DailyChallengesManager.h"
 #include "modes/battle/BattleModeManager.h"
 #include "services/persistence/SaveManager.h"
 #include "services/publisher/Pelloq.h"
-#include "meta/daily/DailyChallengesManager.h"
 #include "services/settings/RemoteConfigLoader.h"
 
 namespace {

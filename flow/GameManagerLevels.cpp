@@ -162,6 +162,8 @@ void GameManager::OnRevenge() {
 
 void GameManager::LoadMatch(EGameMode mode) {
     _gameMode = mode;
+    // The menu has cleared the landscape.
+    _regionsManager->Init(GetLevelDifficulty(), PlayerRegistry());
     if (mode == EGameMode::DAILY_CHALLENGE || LoadCurrentLevel()) LoadJSONLevelScene();
     StartRoutine(DelayPlayPressed());
 }

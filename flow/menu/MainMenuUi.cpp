@@ -13,6 +13,7 @@
 #include "meta/BurgoviaCollectionHandler.h"
 #include "meta/collection/CollectionRegistry.h"
 #include "meta/collection/UICollectionView.h"
+#include "meta/daily/DailyChallengesManager.h"
 #include "modes/battle/BattleModeManager.h"
 #include "modes/battle/BattleModeView.h"
 #include "modes/settings/UIAccountMergeView.h"
@@ -20,7 +21,6 @@
 #include "services/settings/RemoteConfigLoader.h"
 #include "town/MainContext.h"
 #include "world/regions/RegionProgressUi.h"
-#include "meta/daily/DailyChallengesManager.h"
 #include "world/regions/RegionsManager.h"
 
 namespace {
@@ -122,7 +122,7 @@ void MainMenuUi::RefreshDailyChallengeButton() {
 
     if (available) {
         const DailyChallengesManager& daily = *gameManager->dailyChallengesManager;
- const bool completed = daily.Completed && daily.LastDayPlayed >= daily.GetTodaysNumber();
+        const bool completed = daily.Completed && daily.LastDayPlayed >= daily.GetTodaysNumber();
         PeepManager::SetPeepCount(dailyChallengePip->peepId, completed ? 0 : 1);
     }
     dailyChallengePip->Refresh();

@@ -6,8 +6,8 @@
 #include "match/board/Avatar.h"
 #include "match/templates/Showpieces.h"
 #include "meta/customization/CustomizationItem.h"
-#include "modes/battle/BattleModeManager.h"
 #include "meta/customization/CustomizationUi.h"
+#include "modes/battle/BattleModeManager.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "world/progressmap/WorldMapManager.h"
 

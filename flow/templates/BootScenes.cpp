@@ -9,12 +9,12 @@
 #include "match/levels/LevelSets.h"
 #include "match/powerups/PowerUpManager.h"
 #include "meta/customization/CustomizationManager.h"
+#include "meta/daily/DailyChallengesManager.h"
 #include "modes/battle/templates/BattleTemplates.h"
 #include "modes/onboarding/TutorialManager.h"
 #include "services/Deployment.h"
 #include "services/persistence/SaveManager.h"
 #include "services/templates/ServiceObjects.h"
-#include "meta/daily/DailyChallengesManager.h"
 #include "world/regions/templates/RegionTemplates.h"
 
 namespace {

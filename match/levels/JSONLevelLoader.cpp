@@ -5,8 +5,8 @@
 #include "match/LevelManager.h"
 #include "match/board/Building.h"
 #include "match/bots/BotConfig.h"
-#include "meta/daily/DailyChallengesManager.h"
 #include "match/levels/LevelSets.h"
+#include "meta/daily/DailyChallengesManager.h"
 
 namespace {
 /// Null for a team that cannot have a bot.
@@ -25,7 +25,9 @@ void JSONLevelLoader::GenerateLevel() {
     const auto hub = GameManager::Instance();
     if (!hub) return;
 
-    const LevelText level = hub->GameMode() == EGameMode::DAILY_CHALLENGE ? hub->dailyChallengesManager->GetTodaysLevel().Load() : hub->CurrentLevelData();
+    const LevelText level = hub->GameMode() == EGameMode::DAILY_CHALLENGE
+                                ? hub->dailyChallengesManager->GetTodaysLevel().Load()
+                                : hub->CurrentLevelData();
     file_ = level.file;
     const LevelLayout layout = LevelLayout::Parse(level);
     LevelManager::Instance()->SetIsLevelVariation(layout.isVariationPossible);

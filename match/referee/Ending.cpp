@@ -9,10 +9,10 @@
 #include "match/board/Avatar.h"
 #include "match/board/Building.h"
 #include "match/input/Cursor.h"
+#include "meta/daily/DailyChallengesManager.h"
 #include "modes/battle/BattleModeScreens.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
-#include "meta/daily/DailyChallengesManager.h"
 #include "world/progressmap/WorldMapManager.h"
 
 namespace {

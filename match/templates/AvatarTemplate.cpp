@@ -4,10 +4,10 @@
 #include "engine/render/Model.h"
 #include "match/board/Avatar.h"
 #include "match/board/BoardRenderers.h"
+#include "match/board/BossAvatar.h"
 #include "match/board/Layers.h"
 #include "match/templates/MatchTemplates.h"
 #include "meta/customization/CustomizationItem.h"
-#include "match/board/BossAvatar.h"
 #include "meta/customization/templates/SkinTemplates.h"
 
 namespace {
@@ -57,7 +57,9 @@ Ref<Avatar> BuildAvatar(Object& root) {
 void BuildBoss(Object& root) {
     root.SetLocalPosition({0, 0, 24});
     const auto boss = root.Add<BossAvatar>();
-    boss->avatar = BuildAvatar(root.Child("Avatar").SetLocalScale(2));
+    // It leans back, so that its face shows above the tower's score.
+    boss->avatar = BuildAvatar(
+        root.Child("Avatar").SetLocalPosition({0, 0.7f, -0.2f}).SetLocalEulerAngles({-25, 0, 0}).SetLocalScale(2.4f));
     // Units run past its tower without taking it for an opponent.
     boss->avatar->col->SetEnabled(false);
     DestroyComponent(*boss->avatar->object().Get<UnitShadow>());
