@@ -40,6 +40,7 @@ void MainScene::RefreshAvatar() {
 }
 
 void MainScene::FocusOnAvatar(bool focus) {
+    BattleModeManager::Instance()->SetArenaAside(focus);
     if (const Ref<WorldMapManager> map = WorldMapManager::Instance()) return map->CameraShopFocus(focus);
 
     const Object& target = focus ? *avatarCameraTarget : *originalCameraTarget;

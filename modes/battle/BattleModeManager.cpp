@@ -131,6 +131,12 @@ void BattleModeManager::ProcessBattleModeAnimation() {
     OnGameModeChanged(GameManager::Instance()->GameMode());
 }
 
+void BattleModeManager::SetArenaAside(bool aside) {
+    const bool inArena = GameManager::Instance()->GameMode() == EGameMode::BATTLE && _battleModeAvatarAnimation &&
+                         _battleModeAvatarAnimation->IsInScene();
+    if (inArena) _battleModeAvatarAnimation->ProcessBattleModeAnimation(!aside);
+}
+
 void BattleModeManager::OnGameModeChanged(EGameMode mode) {
     if (!_battleModeAvatarAnimation || !_battleModeAvatarAnimation->IsInScene()) {
         const Ref<MainScene> menu = FindInScene<MainScene>();

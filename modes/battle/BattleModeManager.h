@@ -43,6 +43,8 @@ public:
 
     /// When a menu scene starts.
     void ProcessBattleModeAnimation();
+    /// Takes the arena and its opponent out of the way while the player's unit is to be seen alone.
+    void SetArenaAside(bool aside);
 
     void OnCreate() override;
 

@@ -144,6 +144,15 @@ TEST(DailyChallenge, ASavedPrizeThatCannotBeGivenIsDrawnAgain) {
     }
 }
 
+TEST(DailyChallenge, OffersCoinsToAPlayerWhoOwnsEverySkin) {
+    DailyPlaytest game(Board().Blue(9).Red(9));
+    for (Customization* category : CustomizationManager::Instance()->AllCustomizations)
+        for (const std::string& id : category->GetAllItems()) category->Unlock(id);
+    game.clock.now = game.clock.now + TimeSpan::FromDays(1);
+    game.Open();
+    EXPECT_EQ(game.Saved()["rewards"], "Coins 200");
+}
+
 TEST(Boss, BuildsUpItsOwnTowerFirstAndThenSmashesAnotherWithoutDecidingTheMatch) {
     MatchPlaytest game(Board().Blue(4).Red(6).Still().Mode(EGameMode::DAILY_CHALLENGE));
     game.Run(2s);

@@ -31,8 +31,8 @@ Ref<CustomizationButton> BuildCell(Object& root) {
     const auto video = AddFace(node, Color::Hex(0xFFE08A));
     kit::Icon(video, "icons/gift", 140).At(0, 36).Pulse();
     const auto offer = footer(video, Color::Hex(0xCC7A0E));
-    kit::Icon(offer, "icons/video", 64).Pin(Anchor::Left, -4, 0);
-    kit::Text(offer, Localised("Generic.Free"), 36).Stretch(58, 0, 6, 0);
+    kit::Text(offer, Localised("Generic.Free"), 36).Stretch(6, 0, 6, 0);
+    kit::Icon(video, "icons/video", 76).CenterOn(Anchor::TopLeft, 44, -42);
     cell->videoContainer = video;
 
     cell->icon = kit::Icon(node, {}, 176).At(0, 38);
