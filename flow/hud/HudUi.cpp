@@ -173,6 +173,9 @@ void HudUi::ConfirmQuit() {
 void HudUi::ShowCenteredLevelComplete(bool show) {
     centeredLevelComplete->SetActive(show);
     if (!show) return;
+    // The coin counter is about to come in over these.
+    levelText->text.clear();
+    shareBar->SetActive(false);
     PlayConfetti();
     Tweens::PunchScale(centeredLevelComplete, 0.5f, 0.35f);
 }

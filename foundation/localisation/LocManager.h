@@ -19,7 +19,7 @@ void UpdateTextFont(const Ref<T>& label) {
     UpdateTextFont(*label);
 }
 
-/// Sets the font and then the text: `LocManager::SetText(title, LocManager::Get("Shop.Title"))`.
+/// Sets the font and then the text: `LocManager::SetText(title, LocManager::Get("Generic.Continue"))`.
 template <class T>
 void SetText(const Ref<T>& label, std::string text) {
     UpdateTextFont(label);
