@@ -125,7 +125,10 @@ void PointerRouter::Up(int finger, Vec2 position, bool cancelled) {
     Press& press = released.mapped();
     Aim(press.event, position);
 
-    const bool clicked = !cancelled && PressTarget(press.event.hit) == press.pressed;
+    const bool clicked = !cancelled && press.mayClick && press.pressed && PressTarget(press.event.hit) == press.pressed;
+    // Two buttons at once could open a panel over the match that the other one starts.
+    if (clicked)
+        for (auto& [other, held] : presses_) held.mayClick = false;
     TellComponents(press.collider, &Component::OnMouseUp);
     Tell(press.pressed, &PressHandler::OnPointerUp, press.event);
     if (clicked) Tell(press.pressed, &PressHandler::OnPointerClick, press.event);

@@ -22,7 +22,7 @@ private:
     struct Press {
         PointerData event;
         Ref<Object> pressed, dragged, collider;
-        bool onUi = false, dragging = false;
+        bool onUi = false, dragging = false, mayClick = true;
     };
 
     std::map<int, Press> presses_;

@@ -27,6 +27,29 @@ void BuyCoins(Playtest& game) {
     game.Press("_OnClose");
     EXPECT_GT(game.hub().Coins(), before);
 }
+
+void FightABattle(Playtest& game, SteadyPlayer& player) {
+    const int level = game.hub().LevelProgress;
+    game.Press("OnBattleModePressed");
+    game.Press("OnPlayPressed");
+    player.CarryOnUntil([&] { return game.IsOpen("HudUi"); });
+    EXPECT_EQ(game.hub().GameMode(), EGameMode::BATTLE);
+    player.CarryOnUntil([&] { return game.CanPress("OnCampaignModePressed"); });
+    game.Press("OnCampaignModePressed");
+    player.ReachTheMenu();
+    EXPECT_EQ(game.hub().LevelProgress, level);
+}
+
+void TakeTheDailyChallenge(Playtest& game, SteadyPlayer& player) {
+    const int level = game.hub().LevelProgress;
+    game.Press("_OnDailyChallengeButtonpressed");
+    player.CarryOnUntil([&] { return !game.IsOpen("MainMenuUi") && game.CanPress("_OnPlayButtonPressed"); });
+    game.Press("_OnPlayButtonPressed");
+    player.CarryOnUntil([&] { return game.IsOpen("HudUi"); });
+    EXPECT_EQ(game.hub().GameMode(), EGameMode::DAILY_CHALLENGE);
+    player.ReachTheMenu();
+    EXPECT_EQ(game.hub().LevelProgress, level);
+}
 } // namespace
 
 // Nothing is planted: this is the game as it is shipped, from its first launch.
@@ -60,6 +83,8 @@ TEST(NewPlayer, GetsThroughTheFirstTwentyLevelsWithRestartsOnTheWay) {
             ++chests;
         }
         if (level == 8) BuyCoins(game);
+        if (level == 11) FightABattle(game, player);
+        if (level == 16) TakeTheDailyChallenge(game, player);
         if (level % 4 == 0) Restart(game, player);
     }
 
@@ -67,6 +92,6 @@ TEST(NewPlayer, GetsThroughTheFirstTwentyLevelsWithRestartsOnTheWay) {
     EXPECT_GT(std::get<2>(Progress(game)), 0) << "the town never grew";
     EXPECT_THAT(player.screensSeen, testing::IsSupersetOf({"TutorialUi", "PowerUpTutorialView", "UnlockPopUpController",
                                                            "UILevelChestRewardView", "CollectionUnlockedController",
-                                                           "PiggyBankUnlockController"}));
+                                                           "PiggyBankUnlockController", "SearchOpponentView"}));
     for (const auto& line : game.log()) EXPECT_NE(line.level, Log::Level::Error) << line.text;
 }

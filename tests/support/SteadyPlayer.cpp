@@ -11,25 +11,13 @@
 namespace {
 /// The first of these that is in reach is pressed.
 constexpr const char* WaysOnward[] = {
-    "_OnAcceptClicked",
-    "OnOkButtonClicked",
-    "finishAd",
-    "_ContinueButton",
-    "_OnGreenButtonClicked",
-    "_OnClaimClicked",
-    "_OnNoThanksClicked",
-    "_OnContinueButtonClicked",
-    "continueButton",
-    "buildButton",
-    "confirmButton",
-    "claimButton",
-    "skipButton",
-    "openCollectionButton",
-    "closeCollection",
-    "backButton",
-    "OnCloseButtonClicked",
-    "closeButton",
-    "UI_Close",
+    "_OnAcceptClicked", "OnOkButtonClicked",  "okButton",
+    "finishAd",         "_ContinueButton",    "_OnGreenButtonClicked",
+    "_OnClaimClicked",  "_OnNoThanksClicked", "_OnContinueButtonClicked",
+    "continueButton",   "buildButton",        "confirmButton",
+    "claimButton",      "skipButton",         "openCollectionButton",
+    "closeCollection",  "backButton",         "OnCloseButtonClicked",
+    "closeButton",      "UI_Close",
 };
 
 /// Tries the power-up that is being taught on one building after another.
@@ -67,7 +55,14 @@ void SteadyPlayer::CarryOnUntil(const std::function<bool()>& condition) {
 void SteadyPlayer::ReachTheMenu() {
     int calmLooks = 0;
     CarryOnUntil([&] {
-        calmLooks = game_.CanPress("_OnPlayButtonPressed") ? calmLooks + 1 : 0;
+        // When battles are introduced, the switch is all that can be pressed.
+        if (game_.CanPress("OnBattleModePressed") && !game_.CanPress("_OnPlayButtonPressed")) {
+            game_.Press("OnBattleModePressed");
+            game_.Press("OnCampaignModePressed");
+        }
+        if (game_.IsOpen("DailyChallengeUi") && game_.CanPress("_OnBackButtonPressed"))
+            game_.Press("_OnBackButtonPressed");
+        calmLooks = game_.IsOpen("MainMenuUi") && game_.CanPress("_OnPlayButtonPressed") ? calmLooks + 1 : 0;
         return calmLooks == 4;
     });
 }

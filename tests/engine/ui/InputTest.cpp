@@ -29,6 +29,17 @@ struct UiInput : testing::Test {
     const Vec2 middle = Screen::Size() / 2.f;
 };
 
+TEST_F(UiInput, OfTwoButtonsHeldTogetherOnlyTheFirstToBeLetGoClicks) {
+    Play(canvas).At(0, 300);
+    Play(canvas).At(0, -300);
+    game.Step();
+    for (const Phase phase : {Phase::Down, Phase::Up})
+        for (const int finger : {0, 1}) game.Pointer(phase, middle + Vec2(0, finger ? 150 : -150), finger);
+    EXPECT_EQ(listener->clicks, 1);
+    game.Tap(middle + Vec2(0, 150));
+    EXPECT_EQ(listener->clicks, 2);
+}
+
 TEST_F(UiInput, AButtonClicksOnlyWhenReleasedOnItWhileInteractable) {
     const auto button = Play(canvas);
     Time::SetScale(0);

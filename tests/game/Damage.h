@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Core.h"
+
+/// One way of spoiling a JSON text.
+struct Damage {
+    std::string name;
+    std::function<std::string(const std::string&)> apply;
+};
+
+/// These leave nothing that a reader could accept.
+std::vector<Damage> RuinousDamage();
+/// These keep the shape, and put in values that no player could have come by.
+std::vector<Damage> WildValues();
