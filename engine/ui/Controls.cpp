@@ -109,7 +109,7 @@ void TextField::OnPointerDown(const PointerData&) {
 void TextField::OnLateUpdate() {
     Selectable::OnLateUpdate();
     const bool focused = Focused().get() == this;
-    if (placeholder) placeholder->SetActive(text_.empty() && !focused);
+    if (placeholder) placeholder->SetActive(text_.empty());
     if (!caret || !label) return;
     caret->color.a = focused && std::fmod(Time::UnscaledNow(), 1.0) < 0.6 ? 1 : 0;
     caret->rectTransform().SetAnchor({0, 0.5f});

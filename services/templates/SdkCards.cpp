@@ -63,7 +63,7 @@ Ref<SdkCard> SdkCards::StoreSheet(const StoreProduct& product) {
     sheet.Closes(kit::CloseButton(popup), "cancelPurchase", SdkCard::Dismissed);
     kit::Hero(popup, "icons/" + product.icon, 240);
     kit::Body(popup, Localised(product.title), 60);
-    kit::Tag(popup, kit::Yellow, product.price);
+    kit::Text(popup, product.price, 76).Size(500, 96).Tint(kit::Gold);
     kit::Body(kit::Stack(kit::Well(popup)), Localised("Publisher.Store.NoCharge"));
     sheet.Closes(kit::Button(popup, kit::Green, Localised("Publisher.Store.Confirm")).Width(640), "confirmPurchase",
                  SdkCard::Accepted);

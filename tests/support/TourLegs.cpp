@@ -171,7 +171,17 @@ void Shops(Tour& tour) {
 }
 
 void Unlocks(Tour& tour) {
-    for (const auto& [name, level] : {std::pair{"power-up", 4}, {"collection", 6}, {"piggy-bank", 10}}) {
+    tour.InCohort("default").Remote("WinRewardDatas", "minimumCoinsEarned", 60).StartAtMenu(3);
+    UseAnEasyBoard();
+    tour.EnterMatch();
+    tour.Win();
+    tour.Go("_OnNoThanksClicked");
+    tour.Go("buildButton");
+    tour.Go("confirmButton");
+    tour.See("unlocked-power-up", 8s);
+    tour.Quit();
+
+    for (const auto& [name, level] : {std::pair{"collection", 6}, {"piggy-bank", 10}}) {
         tour.InCohort("default").Player("highestLevelProgress", level).StartAtMenu(level);
         tour.See(fmt::format("unlocked-{}", name));
         tour.Quit();
