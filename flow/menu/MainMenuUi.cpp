@@ -64,7 +64,10 @@ void MainMenuUi::Refresh() {
         const Ref<RegionsManager> regionManager = RegionsManager::Instance();
         regionProgress->Refresh(gameManager->LevelProgress);
         const int region = regionManager->CalculateCurrentRegionByLevel(gameManager->LevelProgress);
-        if (region != regionManager->CurrentRegion) regionManager->LoadEnvironment(region);
+        // A result screen opens the menu early, and the menu scene then clears what was loaded. A match that finds no
+        // landscape takes the forest.
+        const bool lost = !regionManager->regionGmo && region != RegionsManager::FOREST;
+        if (lost || region != regionManager->CurrentRegion) regionManager->LoadEnvironment(region);
     } else {
         RefreshRegionButton();
     }

@@ -12,6 +12,12 @@ void GameLogo::OnCreate() {
         this, [this](EGameMode mode) { StartBattleModeAnimation(mode == EGameMode::BATTLE); });
 }
 
+void GameLogo::OnEnable() {
+    // A daily challenge leaves battle mode without the event.
+    if (_battleModeImage->activeSelf() && GameManager::Instance()->GameMode() != EGameMode::BATTLE)
+        StartBattleModeAnimation(false);
+}
+
 void GameLogo::StartBattleModeAnimation(bool battle) {
     if (RemoteConfigLoader::RemoteSettings().mapProgression) {
         _battleModeImage->SetActive(battle);

@@ -15,6 +15,7 @@ public:
     void StartBattleModeAnimation(bool battle);
 
     void OnCreate() override;
+    void OnEnable() override;
 
 private:
     Vec2 _startAnchoredPos;

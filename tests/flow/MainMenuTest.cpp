@@ -62,6 +62,34 @@ TEST(MainMenu, WithMapProgressionTheMatchKeepsTheLandscapeOfItsLevel) {
     EXPECT_TRUE(landscape->activeInHierarchy());
 }
 
+TEST(MainMenu, WithMapProgressionTheLandscapeIsBackAfterAResultScreensMenuButton) {
+    Playtest game;
+    game.Remote("mapProgression", true).StartAtMenu(31);
+    game.Press("_OnPlayButtonPressed");
+    game.Run(1s);
+    GameManager::Instance()->OnMenuButtonPressed();
+    game.Run(1s);
+    EXPECT_EQ(RegionsManager::Instance()->CurrentRegion, RegionsManager::ICE);
+    EXPECT_TRUE(RegionsManager::Instance()->regionGmo);
+}
+
+TEST(MainMenu, TheBattleBadgeIsGoneAfterADailyChallenge) {
+    Playtest game;
+    game.StartAtMenu(16);
+    const Ref<GameManager> hub = GameManager::Instance();
+    const Ref<GameLogo> logo = FindInScene<GameLogo>();
+    hub->ChangeGameMode(EGameMode::BATTLE);
+    game.Run(1s);
+    EXPECT_TRUE(logo->_battleModeImage->activeInHierarchy());
+
+    hub->LoadMatch(EGameMode::DAILY_CHALLENGE);
+    game.Run(1s);
+    hub->OnContinueButtonPressed();
+    game.Run(1s);
+    EXPECT_TRUE(game.CanPress("_OnPlayButtonPressed"));
+    EXPECT_FALSE(logo->_battleModeImage->activeInHierarchy());
+}
+
 TEST(MainMenu, TheLogoMakesRoomBeforeItsBattleBadgeAppears) {
     Playtest game;
     game.StartAtMenu();
