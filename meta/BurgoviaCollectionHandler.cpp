@@ -137,7 +137,6 @@ void BurgoviaCollectionHandler::OnItemCollected(const std::any& content) {
     const BuildingData* building = AsBuilding(content);
     if (!building) return;
 
-    _townManager->TownRegistry().AddVillagers(building->experience);
     _townManager->EnterBuildMode({building->Id() + "_" + DateTime::LocalNow().ToString(), building,
                                   BuildingAchievement::Category::CollectionCoin, true});
     if (_townManager->CurrentMode() != TownMode::Build) ReturnLostItems();

@@ -32,7 +32,8 @@ void TownManager::Construct(::TownRegistry& townRegistry, ::PlayerRegistry& play
     const Vec3 middle = Vec3(_town.Size()) * 0.5f;
     ground->SetRadius(float(radius), false);
     ground->SetPosition(WithY(middle, -0.01f));
-    PlacementPopUp().OnHidden.Add(this, &TownManager::TryPlacePendingBuilding);
+    for (const auto& popUp : {buildingUnlockPopUpController, levelUpUnlockPopUpController})
+        popUp->OnHidden.Add(this, &TownManager::OnUnlockPopUpHidden);
     camController->SetBounds(float(levels.GetRadiusForLevel(levels.GetMaxLevel())));
     _buildingAchievements = townProgressionData->GenerateBuildingAchievements();
 
@@ -52,8 +53,9 @@ void TownManager::Initialize() {
     if (IsChoiceMode()) _townRegistry->OnChanged.Add(this, &TownManager::UpdateTownProgress);
 }
 
-UnlockPopUpController& TownManager::PlacementPopUp() const {
-    return IsChoiceMode() ? *levelUpUnlockPopUpController : *buildingUnlockPopUpController;
+void TownManager::OnUnlockPopUpHidden() {
+    // The popup may have covered a building that is already being placed.
+    if (_currentMode == TownMode::Idle) TryPlacePendingBuilding();
 }
 
 void TownManager::SpawnMainBuilding() {
@@ -131,7 +133,6 @@ void TownManager::TryPlacePendingBuilding() {
     const std::vector<BuildingAchievement> pending = PendingBuildings();
     if (pending.empty()) return ExitBuildMode();
     EnterBuildMode(pending.front(), false);
-    PlacementPopUp().OnHidden.Remove(this, &TownManager::TryPlacePendingBuilding);
 }
 
 void TownManager::ExitBuildMode() {

@@ -116,7 +116,7 @@ public:
 private:
     void SpawnMainBuilding();
     void PopulateBuildingsFromSave();
-    UnlockPopUpController& PlacementPopUp() const;
+    void OnUnlockPopUpHidden();
 
     void EnableBuildingDrag();
     void DropBuilding(bool tapped);

@@ -24,6 +24,10 @@ void TownManager::UnlockGameLevel(int level) {
 void TownManager::PlaceNewBuilding(ZrkTown::Building& building, bool debug) {
     SaveBuilding(building);
     _villagerCapacity += building.Data().experience;
+    // A collected building brings its own villagers, but not sooner: until it is placed it can be collected again.
+    const BuildingAchievement& source = building.Achievement().value();
+    if (source.IsFromData && source.AchievementCategory == BuildingAchievement::Category::CollectionCoin)
+        _townRegistry->AddVillagers(building.Data().experience);
     HouseVillagers(debug);
     UpdateTownProgress();
 

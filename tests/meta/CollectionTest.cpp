@@ -50,7 +50,6 @@ TEST(Collection, RollsCompleteAnItemThatThenStandsInTheTownAcrossRestarts) {
     game.PressWhenThere("IceCream");
     EXPECT_TRUE(game.Shows("Ice Cream Parlour"));
     game.Press("continueButton");
-    EXPECT_EQ(game.profile().VillagerCount(), BuildingData::Load("CollectionIceCream").experience);
     EXPECT_TRUE(game.town().AllowInput && game.town().CamController()->IsActive);
     EXPECT_FALSE(game.IsOpen("UILevelChestView") || game.IsOpen("MainMenuUi"));
     game.Press("confirmButton");
@@ -85,6 +84,8 @@ TEST(Collection, ABuildingThatWasCollectedButNeverPlacedCanBeCollectedAgain) {
     game.Restart();
     EXPECT_TRUE(game.Stands("CollectionPagoda"));
     EXPECT_FALSE(game.registry().CanCollectItem());
+    EXPECT_EQ(game.town().GetTotalPopulation(), BuildingData::Load("CollectionPagoda").experience);
+    EXPECT_EQ(game.profile().VillagerCount(), 0) << "its villagers come once";
 }
 
 TEST(Collection, AFreeRollStartsTheCooldownWhichTheRoulettesOwnButtonIgnores) {

@@ -129,6 +129,38 @@ TEST(TownPlay, LevelsUpWithAGiftInBothFlows) {
     }
 }
 
+TEST(TownPlay, InChoiceModeAGiftThatWasNotPlacedBeforeQuittingIsPlacedOnTheNextVisit) {
+    TownSave_0_1 save = AlmostLevelledUp();
+    save.unlockedBuildings = {Waiting()};
+    TownPlaytest game;
+    game.PlantTown(save);
+    game.Remote("choiceForBuilding", true);
+    game.OpenTown();
+    // Placing it raises the level, so a second popup must lead to a second building in the same visit.
+    for (int building = 0; building < 2; ++building) {
+        game.Press("buildButton");
+        game.Press("confirmButton");
+    }
+    EXPECT_EQ(game.Layout().size(), 9u);
+    EXPECT_TRUE(game.profile().UnlockedBuildings().empty());
+}
+
+TEST(TownPlay, ClosingTheUnlockPopUpOverABuildingBeingPlacedBringsNoSecondOne) {
+    TownSave_0_1 save;
+    save.unlockedBuildings = {Waiting()};
+    TownPlaytest game;
+    game.PlantTown(save);
+    game.OpenTown();
+    // As when an item is collected while a building waits.
+    game.town().EnterBuildMode({"collected", game.town().TownProgressionData().GetBuildingData("CollectionPagoda"),
+                                BuildingAchievement::Category::CollectionCoin, true});
+    game.Press("buildButton");
+    EXPECT_EQ(game.Layout().size(), 1u);
+    for (int building = 0; building < 2; ++building) game.Press("confirmButton");
+    ExpectTheSameTownAfterARestart(game);
+    EXPECT_EQ(game.Layout().size(), 2u);
+}
+
 TEST(TownPlay, GrowsWhenTheLargestBuildingWouldNotFit) {
     TownSave_0_1 save;
     save.unlockedBuildings = {Waiting()};
