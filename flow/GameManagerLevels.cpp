@@ -98,7 +98,9 @@ bool GameManager::LoadCurrentLevel() {
     // A campaign level plays out the same way every time; a battle should not.
     Random::Seed(_gameMode == EGameMode::BATTLE ? DateTime::UtcNow().ticks() / (TimeSpan::TicksPerSecond / 1000)
                                                 : LevelProgress);
-    const LevelFile* file = _levelJsonCategory->GetCurrentLevelData(LevelProgress, _gameMode);
+    // Who finished a shorter onboarding than the present cohort's stands before its first file, and plays that one.
+    const int level = std::max(LevelProgress, _levelJsonCategory->_onBoardingLevelCount);
+    const LevelFile* file = _levelJsonCategory->GetCurrentLevelData(level, _gameMode);
     _currentLevelData = file ? file->Load() : LevelText{HandMadeScene(LevelProgress), ""};
     GenerateLevelDescription();
     return true;

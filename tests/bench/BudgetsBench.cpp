@@ -41,17 +41,17 @@ void FirstFrame(benchmark::State& state) {
 }
 BENCHMARK(FirstFrame)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// Draws the first two frames of each scene and keeps the longest that they took together. Later frames are drawn now
-/// and then, so that what they show is loaded.
+/// Draws the first two frames of each scene and keeps the longest that they took together. Later frames are drawn once
+/// in a period, so that what they show is loaded.
 class SceneTimer : public Tracked {
 public:
-    explicit SceneTimer(Harness& game) { game.beforeFrame.Add(this, &SceneTimer::BeforeFrame); }
+    SceneTimer(Harness& game, int period) : period_(period) { game.beforeFrame.Add(this, &SceneTimer::BeforeFrame); }
 
     std::map<std::string, double> longest;
 
 private:
     void BeforeFrame() {
-        if (++age_ <= 2 || age_ % 50 == 0) {
+        if (++age_ <= 2 || age_ % period_ == 0) {
             Graphics::Draw();
             Graphics::Finish();
         }
@@ -59,7 +59,7 @@ private:
         if (Scenes::IsLoadPending()) age_ = 0, start_ = Clock::now();
     }
 
-    int age_ = 2;
+    int period_, age_ = 2;
     Clock::time_point start_;
 };
 
@@ -71,7 +71,7 @@ void SceneChangesAndMemory(benchmark::State& state) {
             game.Preference("Pelloq.Cohort", cohort).Launch();
             // The graphics driver's start belongs to the first frame.
             Graphics::Draw();
-            SceneTimer timer(game);
+            SceneTimer timer(game, 50);
             SteadyPlayer player(game);
             player.ReachTheMenu();
             while (game.hub().LevelProgress < 8) player.PlayAMatch();
@@ -88,7 +88,7 @@ void GrowthOver200Matches(benchmark::State& state) {
     Playtest game(Edition::Release);
     game.Preference("Pelloq.Cohort", "classic_menu").Player("currentLevel", 30).Boot();
     *LevelFile::Substitute = Board().Blue(40).Red(5).Neutral(2).Still().Text();
-    SceneTimer drawing(game);
+    SceneTimer drawing(game, 500);
     SteadyPlayer player(game);
     player.ReachTheMenu();
 

@@ -175,3 +175,10 @@ TEST(ScreenRegistry, ReportsOpeningsAndProjectsOntoTheCanvas) {
     const Vec2 corner = game.ui().WorldToCanvas(game.ui().cam->ViewportToWorldPoint({0, 0, 20}));
     EXPECT_LT(Distance(corner, Vec2(-540, -960)), 1);
 }
+
+TEST(Hub, APlayerMovedToALongerOnboardingAfterFinishingTheirsStillGetsALevel) {
+    Playtest game;
+    game.Remote("OnboardingButtonPopup", true).Player("onboardingEnded", true).StartMatch(3);
+    EXPECT_EQ(Scenes::ActiveName(), "JSONLevels");
+    EXPECT_TRUE(LevelManager::Instance()->HasBuildings(BLUE));
+}
