@@ -7,6 +7,7 @@
 #include "flow/player/PlayerEvents.h"
 #include "flow/player/PlayerRegistry.h"
 #include "foundation/localisation/LocManager.h"
+#include "match/powerups/PowerBar.h"
 #include "match/powerups/PowerUpData.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
@@ -61,28 +62,28 @@ void BoosterPackController::ShowItems() {
 void BoosterPackController::OnPurchaseButtonPressed(IAPButtonVisual& button) {
     using namespace Constants::Analytics::IAP;
     PlayerEvents::Send(IapBoosterPack, {{OfferType, boosterPackData->inAppKey}});
-    Buy(button);
+    Buy(button, [pack = boosterPackData, from = object().position()] { GrantPackContent(*pack, from); });
 }
 
 void BoosterPackController::Deliver(const std::string&) {
-    GrantPackContent();
-    if (boosterPackData->isStarterPack) {
-        GameManager::Instance()->PlayerRegistry()->SetOwnStarterPack();
-        SetActive(false);
-    }
+    GrantPackContent(*boosterPackData, object().position());
+    if (boosterPackData->isStarterPack) SetActive(false);
     if (confetti->isLive()) confetti->Play();
     OnPurchased();
 }
 
-void BoosterPackController::GrantPackContent() {
+void BoosterPackController::GrantPackContent(const BoosterPackData& pack, Vec3 from) {
     int coins = 0;
-    for (const auto& [data, amount] : boosterPackData->Items()) {
+    for (const auto& [data, amount] : pack.Items()) {
         if (ParseEnum<CurrencyType>(data))
             coins = SaturatingAdd(coins, amount);
         else if (PowerUpData::Find(data))
             GameManager::Instance()->PlayerRegistry()->AddPowerUp(data, amount);
     }
-    IncreaseCoins(coins, object().position());
+    IncreaseCoins(coins, from);
+    if (pack.isStarterPack) GameManager::Instance()->PlayerRegistry()->SetOwnStarterPack();
+    // The shop may be lying over a bar, which would go on showing the old stock.
+    for (const auto& button : *PowerButton::PuButtons) button->ForceDataUpdate();
 }
 
 void BoosterPackReminderController::OnInitialized() {

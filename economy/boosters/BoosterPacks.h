@@ -69,7 +69,8 @@ protected:
 
 private:
     void ShowItems();
-    void GrantPackContent();
+    /// Its coins fly from that point of the screen.
+    static void GrantPackContent(const BoosterPackData& pack, Vec3 from);
 };
 
 /// The town's popup around the offer of a pack.

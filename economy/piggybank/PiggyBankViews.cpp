@@ -15,6 +15,14 @@ namespace ZrkPiggyBank {
 namespace {
 GameManager& Hub() { return *GameManager::Instance(); }
 PiggyBankRegistry& Bank() { return *Ref(Hub().PiggyBankRegistry()); }
+
+/// Empties the bank into the wallet, and says how much that was.
+int PayOut() {
+    const int amount = std::max(0, Bank().CoinAmount());
+    Hub().ChangeCoinBalance(amount);
+    Bank().PurchasePiggyBank();
+    return amount;
+}
 } // namespace
 
 void PiggyBankPurchaseCompletedUi::OnShow(const std::any& parameter) {
@@ -78,14 +86,9 @@ void PiggyBankPurchaseController::OnRefresh() {
 
 void PiggyBankPurchaseController::OnPurchaseButtonClicked(IAPButtonVisual& button) {
     ReportOfferView(button, {{Constants::Analytics::PiggyBank::CoinsInBank, Bank().CoinAmount()}});
-    Buy(button);
+    Buy(button, PayOut);
 }
 
-void PiggyBankPurchaseController::Deliver(const std::string&) {
-    const int amount = std::max(0, Bank().CoinAmount());
-    Hub().ChangeCoinBalance(amount);
-    Bank().PurchasePiggyBank();
-    piggyBankPurchaseCompletedUi->Show(amount);
-}
+void PiggyBankPurchaseController::Deliver(const std::string&) { piggyBankPurchaseCompletedUi->Show(PayOut()); }
 
 } // namespace ZrkPiggyBank

@@ -62,26 +62,33 @@ void StoreCustomer::ReportOfferView(const IAPButtonVisual& offer, AnalyticsPrope
     PlayerEvents::SendWithCoins(Constants::Analytics::IAP::IapOfferView, std::move(parameters));
 }
 
-void StoreCustomer::Buy(const IAPButtonVisual& offer) {
+void StoreCustomer::Buy(const IAPButtonVisual& offer, Action grantIfGone) {
     ShowSpinner(true);
     Log::Info("Trying to buy:{}", offer.button->name());
-    ordered_.push_back(offer.IAP_ID);
+    orders_->push_back({offer.IAP_ID, this, dynamic_cast<Tracked*>(this), std::move(grantIfGone)});
     Pelloq::Purchase(offer.IAP_ID);
 }
 
-bool StoreCustomer::TakeOrder(const std::string& productId) {
-    const auto order = std::ranges::find(ordered_, productId);
-    if (order == ordered_.end()) return false;
-    ordered_.erase(order);
-    ShowSpinner(false);
-    return true;
+std::optional<StoreCustomer::Order> StoreCustomer::TakeOrder(const std::string& productId) {
+    const auto found = std::ranges::find_if(*orders_, [&](const Order& order) {
+        return order.productId == productId && (!order.lifetime || order.customer == this);
+    });
+    if (found == orders_->end()) return {};
+    const Order order = *found;
+    orders_->erase(found);
+    if (order.lifetime) ShowSpinner(false);
+    return order;
 }
 
 void StoreCustomer::OnPurchaseComplete(const std::string& productId) {
-    if (!TakeOrder(productId)) return;
+    const auto order = TakeOrder(productId);
+    if (!order) return;
     Log::Info("Bought: {}", productId);
     AudioManager::PlayLevelComplete();
-    Deliver(productId);
+    if (order->lifetime)
+        Deliver(productId);
+    else if (order->grantIfGone)
+        order->grantIfGone();
 }
 
 void StoreCustomer::OnPurchaseFailure(const std::string& productId, PurchaseFailureReason reason) {

@@ -74,13 +74,22 @@ protected:
     virtual void ShowSpinner(bool show) { spinner->SetActive(show); }
     virtual void Deliver(const std::string& productId) = 0;
 
-    void Buy(const IAPButtonVisual& offer);
+    /// A customer that goes with its scene leaves `grantIfGone`, in case the store answers only after that.
+    void Buy(const IAPButtonVisual& offer, Action grantIfGone = {});
     static void ReportOfferView(const IAPButtonVisual& offer, AnalyticsProperties parameters = {});
 
     bool correctlyInitialized = false;
 
 private:
-    bool TakeOrder(const std::string& productId);
+    struct Order {
+        std::string productId;
+        const StoreCustomer* customer;
+        Owner lifetime;
+        Action grantIfGone;
+    };
 
-    std::vector<std::string> ordered_;
+    /// This customer's own order of the product, or one whose customer is gone.
+    std::optional<Order> TakeOrder(const std::string& productId);
+
+    static inline RunStatic<std::vector<Order>> orders_;
 };

@@ -71,19 +71,24 @@ void PowerUpManager::StartPractice(const PowerUpData& power) {
     });
 }
 
-// The other power-ups work meanwhile, and a meteorite can leave nothing to practise on.
+// The other power-ups work meanwhile, and a meteorite can leave nothing to practise on. The lesson then comes
+// again in a later match.
 Routine PowerUpManager::WatchPractice(const PowerUpData* power) {
     co_await Until([this, power] { return !_tutorialCallback || !PracticeTarget(*power); });
-    OnRestart();
+    if (_tutorialCallback) EndPractice(_powerBar->GetButton(power->powerId));
 }
 
 void PowerUpManager::OnButtonUsed(PowerButton& button, TutorialStep step) {
+    EndPractice(button);
+    TutorialManager::SetTutorialSeen(step);
+}
+
+void PowerUpManager::EndPractice(PowerButton& button) {
     _tutorialCallback = {};
     button._DragHandler->OnUse.Remove(this);
     button.EnableArrow(false);
     GameManager::Instance()->gameUi->powerUpTutorialView()->Show(false, true);
     (*EventOnTutorialComplete)();
-    TutorialManager::SetTutorialSeen(step);
 }
 
 void PowerUpManager::OnRestart() {

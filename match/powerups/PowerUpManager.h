@@ -36,6 +36,7 @@ private:
     void StartPractice(const PowerUpData& power);
     Routine WatchPractice(const PowerUpData* power);
     void OnButtonUsed(PowerButton& button, TutorialStep step);
+    void EndPractice(PowerButton& button);
 
     Ref<PowerBar> _powerBar;
     Action _tutorialCallback;

@@ -8,6 +8,7 @@
 #include "match/powerups/PowerUpData.h"
 #include "services/publisher/Pelloq.h"
 #include "tests/support/Playtest.h"
+#include "tests/support/ScreenReader.h"
 
 namespace {
 std::string Product(std::string_view name) { return fmt::format("com.ferrowind.burgovia.{}", name); }
@@ -38,10 +39,16 @@ TEST(Shop, SellsEveryProductOnceAndACancelledOneNotAtAll) {
     Playtest game;
     game.Remote("puShopFeedback", true).StartAtMenu();
     game.Press("_OnShopPressed");
-    Order(game, "coinpack1");
-    game.Press("cancelPurchase");
-    EXPECT_EQ(game.Logged("Failed to buy: " + Product("coinpack1") + " because UserCancelled"), 1);
+    for (const char* name :
+         {"starterpack", "coinpack1", "coinpack2", "coinpack3", "noadsdailycoins1", "noads", "dailycoins"}) {
+        Order(game, name);
+        game.Press("cancelPurchase");
+        EXPECT_EQ(game.Logged("Failed to buy: " + Product(name) + " because UserCancelled"), 1);
+    }
+    EXPECT_FALSE(Pelloq::IsPremium());
 
+    game.Boot();
+    game.Press("_OnShopPressed");
     int coins = 0;
     for (auto [name, amount] :
          {std::pair{"coinpack1", 500}, {"coinpack2", 3000}, {"coinpack3", 7500}, {"starterpack", 1000}}) {
@@ -76,6 +83,17 @@ TEST(Shop, GrantsAPurchaseOnceWhicheverListenersAreShown) {
     EXPECT_FALSE(game.IsOpen("NotEnoughCurrencyUi"));
 }
 
+TEST(Shop, APackBoughtOverThePowerShopShowsInItsStock) {
+    Playtest game;
+    game.Remote("puShopFeedback", true).StartAtMenu();
+    game.Press("_OnPlayButtonPressed");
+    game.Press("currentButton");
+    Buy(game, "starterpack");
+    game.Press("_OnClose");
+    game.Run(3s);
+    EXPECT_THAT(ShownTexts(), testing::Contains(testing::Field(&ShownText::text, "6")));
+}
+
 TEST(DailyCoins, CanBeClaimedOnceInEachDayAcrossRestarts) {
     Playtest game;
     game.Preference("DAILY_COINS_LastClaimed", "soon").StartAtMenu();
@@ -99,6 +117,8 @@ TEST(PiggyBank, IsSoldOnlyWhenItHoldsEnoughAndOnlyByItsOwnProduct) {
     game.hub().PiggyBankRegistry()->AddCoinsToPiggyBank(1);
     Pelloq::Purchase(Product("coinpack1"));
     game.Press("confirmPurchase");
+    Order(game, "piggybank");
+    game.Press("cancelPurchase");
     EXPECT_FALSE(game.IsOpen("PiggyBankPurchaseCompletedUi"));
 
     for (int amount : {1500, 2000}) {
@@ -121,6 +141,26 @@ TEST(PiggyBank, PaysEvenIfTheGameIsClosedBeforeTheClaim) {
     game.Boot();
     EXPECT_EQ(game.hub().Coins(), 2300);
     EXPECT_EQ(game.hub().PiggyBankRegistry()->CoinAmount(), 0);
+}
+
+TEST(TownOffers, AreGrantedOnceThoughTheStoreAnswersAfterTheTownIsGone) {
+    for (auto [name, coins] : {std::pair{"piggybank", 2300}, {"starterpack", 1300}}) {
+        Playtest game;
+        if (name == std::string("piggybank"))
+            OpenTownWithBank(game, 2000);
+        else
+            game.Player("highestLevelProgress", 18)
+                .Player("coins", 300)
+                .Remote("MetaMode", 0)
+                .Remote("puShopFeedback", true)
+                .StartAtMenu(18);
+        Order(game, name);
+        game.hub().LoadEnvironmentAndLevel();
+        ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "JSONLevels"; }));
+        game.Press("confirmPurchase");
+        game.Boot();
+        EXPECT_EQ(game.hub().Coins(), coins) << name;
+    }
 }
 
 TEST(BoosterReminder, ComesAtItsLevelsWithPowerUpsOnUntilThePackIsBought) {

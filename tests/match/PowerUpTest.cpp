@@ -157,6 +157,39 @@ TEST(PowerUpTutorial, LetsTheMatchGoOnWhenNothingIsLeftToPractiseOn) {
     game.Run(5s);
     EXPECT_FALSE(game.IsOpen("PowerUpTutorialView"));
     EXPECT_GT(LevelManager::Instance()->buildings[0]->Score, 10);
+    EXPECT_FALSE(TutorialManager::HasSeenTutorial(TutorialStep::POWERUP_FREEZE));
+}
+
+TEST(PowerUps, AreEachBoughtTaughtAndDroppedAtTheLevelThatUnlocksThem) {
+    struct Case {
+        const char* id;
+        int level;
+        BuildingTeam target;
+    };
+    Playtest game;
+    game.Remote("puShopFeedback", true);
+    for (auto [id, level, team] :
+         {Case{"LevelUp", 4, BLUE}, {"Meteorite", 7, RED}, {"Shield", 11, BLUE}, {"Freeze", 16, RED}}) {
+        SCOPED_TRACE(id);
+        game.Quit();
+        game.Player("_tutorials", Entries({})).Player("coins", 150).StartAtMenu(level);
+        game.Press("_OnPlayButtonPressed");
+        game.Press(id);
+        EXPECT_EQ(Stock(id), 4);
+        game.Press("_ContinueButton");
+        game.Run(2s);
+        // The level may have a new kind of building to introduce first.
+        while (game.IsOpen("TutorialUi")) game.Press("OnOkButtonClicked"), game.Run(1s);
+        ASSERT_TRUE(game.IsOpen("PowerUpTutorialView"));
+
+        const auto& buildings = LevelManager::Instance()->buildings;
+        const auto target = std::ranges::find_if(buildings, [&](const auto& each) { return each->team == team; });
+        ASSERT_NE(target, buildings.end());
+        game.DragControl(id, Gestures::PointOn(**target));
+        game.Run(1s);
+        EXPECT_EQ(Stock(id), 3);
+        EXPECT_TRUE(TutorialManager::HasSeenTutorial(PowerUpData::Find(id)->Tutorial()));
+    }
 }
 
 TEST(CoinCounter, CountsUpAsTheCoinsLandAndReusesThem) {
