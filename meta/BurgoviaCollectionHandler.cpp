@@ -17,6 +17,7 @@
 #include "town/TownManager.h"
 #include "town/data/BuildingData.h"
 #include "town/model/TownRegistry.h"
+#include "town/screens/BuildingChoiceController.h"
 #include "town/screens/TownBuilderController.h"
 #include "town/view/ZoomPanController.h"
 
@@ -75,7 +76,8 @@ void BurgoviaCollectionHandler::OnCreate() {
 }
 
 void BurgoviaCollectionHandler::ToggleTownControls(bool on) {
-    _townManager->AllowInput = on;
+    // The shop can be opened and closed over the building choice, which keeps the town's input off.
+    _townManager->AllowInput = on && !_townBuilderController->buildingChoiceController->IsShown();
     _townManager->CamController()->IsActive = on;
 }
 

@@ -51,7 +51,8 @@ void BattleModeView::OnPlayPressed() { Hub().gameUi->mainMenuUi()->_OnPlayButton
 void BattleModeView::OnPlayWithPowerPressed() { Hub().gameUi->mainMenuUi()->_OnStartWithPowerPressed(); }
 
 void BattleModeView::ShowUnlockedView() {
-    if (TutorialManager::HasSeenTutorial(TutorialStep::BATTLE_MODE)) return;
+    // The town reopens the menu after every building, when the hand may be waiting and the name is already given.
+    if (TutorialManager::HasSeenTutorial(TutorialStep::BATTLE_MODE) || _onBoardingHand->object().activeSelf()) return;
     Hub().gameUi->BattleModeTutorialUi()->ShowTutorial(TutorialStep::BATTLE_MODE, [self = Ref(this)] {
         if (self) self->ShowOnBoarding();
     });

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "economy/shop/ShopUi.h"
 #include "engine/audio/AudioMixer.h"
+#include "flow/GameUi.h"
 #include "tests/support/SdkEvents.h"
 #include "tests/support/TownPlaytest.h"
 #include "town/life/NPCEmojiHandler.h"
@@ -159,6 +161,41 @@ TEST(TownPlay, ClosingTheUnlockPopUpOverABuildingBeingPlacedBringsNoSecondOne) {
     for (int building = 0; building < 2; ++building) game.Press("confirmButton");
     ExpectTheSameTownAfterARestart(game);
     EXPECT_EQ(game.Layout().size(), 2u);
+}
+
+TEST(TownPlay, TheChoiceWaitsUnderANoticeOrTheShopAndKeepsTheTownStill) {
+    TownPlaytest game;
+    game.Remote("choiceForBuilding", true).Remote("puShopFeedback", true);
+    game.OpenTown(7);
+    game.WinALevel();
+    game.Run(1s);
+    ASSERT_TRUE(game.IsOpen("BoosterPackReminderController"));
+    EXPECT_FALSE(game.CanPress("chooseButton"));
+    game.Press("closeButton");
+    EXPECT_TRUE(game.CanPress("chooseButton"));
+
+    game.Press("currentButton");
+    game.Run(1s);
+    EXPECT_FALSE(game.CanPress("chooseButton"));
+    game.ui().shopUi()->Show(false);
+    game.Run(1s);
+    EXPECT_FALSE(game.town().AllowInput);
+    game.Press("chooseButton");
+    EXPECT_TRUE(game.town().AllowInput);
+}
+
+TEST(TownPlay, PlacingABuildingDoesNotAskForTheBattleNameAgain) {
+    TownSave_0_1 save;
+    save.unlockedBuildings = {Waiting()};
+    TownPlaytest game;
+    game.PlantTown(save);
+    game.Remote("fakeMultiplayer", true).Player("_tutorials", Json::NewArray());
+    game.OpenTown(10);
+    game.Run(1s);
+    for (const char* button : {"OnOkButtonClicked", "buildButton", "confirmButton"}) game.Press(button);
+    game.Run(1s);
+    EXPECT_FALSE(game.IsOpen("BattleModeTutorialUi"));
+    game.Press("OnBattleModePressed");
 }
 
 TEST(TownPlay, GrowsWhenTheLargestBuildingWouldNotFit) {

@@ -150,6 +150,8 @@ Ref<BuildingButtonController> AddBuildingButton(kit::Node row, Ref<ToggleGroup> 
 
 Ref<BuildingChoiceController> AddChoice(kit::Node popups) {
     const auto root = View(popups, "BuildingChoice");
+    // It has no dimmer, so it waits under the notices and the shop instead of cutting across them.
+    root.Add<Canvas>()->sortingOrder = SortOrder::ScenePage;
     const auto choice = root.Add<BuildingChoiceController>();
     choice->townBuildingChoiceProgressionData =
         &Asset<TownBuildingChoiceProgressionData>("town/TownBuildingChoiceProgressionData");
