@@ -142,7 +142,10 @@ void MainMenuUi::RefreshCollectionButton() {
                                              collection->CanCollectItem()));
 }
 
-void MainMenuUi::FadeLogo(bool on, float duration) { Tweens::Fade(logo, on ? 1 : 0, duration); }
+void MainMenuUi::FadeLogo(bool on, float duration) {
+    // By its group, so that the battle badge goes with it.
+    Tweens::Fade(logo->Get<CanvasGroup>(), on ? 1 : 0, duration);
+}
 
 void MainMenuUi::FadeContent(bool on, float duration) {
     Tweens::Fade(content, on ? 1 : 0, duration);

@@ -20,6 +20,7 @@ namespace {
 void AddLogo(kit::Node content, MainMenuUi& menu) {
     const auto image = kit::Icon(content, "logo/burgovia").Size(560, 280).Pin(Anchor::Top, 0, -170);
     menu.logo = image;
+    image.Group();
     const auto logo = image.Add<GameLogo>();
     logo->_transform = image;
     logo->_battleModeImage =

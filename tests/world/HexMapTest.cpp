@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "flow/GameManager.h"
+#include "match/levels/LevelSets.h"
+#include "tests/support/Autoplayer.h"
+#include "tests/support/Board.h"
 #include "tests/support/Playtest.h"
 #include "world/hexmap/HexMapController.h"
 #include "world/hexsphere/Hexsphere.h"
@@ -29,6 +33,36 @@ TEST(HexMap, GrowsARingALevelTileByTileAndKeepsItAcrossARestart) {
     game.Run(2s);
     EXPECT_EQ(Territory(), grown);
     EXPECT_EQ(game.ReadJson("world_save.json")["playerTileIds"].size(), 36u);
+}
+
+TEST(HexMap, AWinAddsARingThatOutlastsTheNextMatchAndARestart) {
+    Playtest game;
+    const auto backOnThePlanet = [&](std::string_view button) {
+        ASSERT_TRUE(game.RunUntil([&] { return game.CanPress(button); }, 20s));
+        game.Press(button);
+        ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "HexMapScene"; }));
+    };
+    game.Remote("MetaMode", 1).StartAtMenu(2);
+    *LevelFile::Substitute = Board().Blue(40).Red(1).Still().Text();
+    game.Press("_OnPlayButtonPressed");
+    {
+        Autoplayer player(game);
+        ASSERT_TRUE(game.RunUntil([] { return *GameManager::s_LevelSucceeded; }, 60s));
+    }
+    backOnThePlanet("_OnGreenButtonClicked");
+    EXPECT_LT(Territory().size(), 1u + 6 + 12 + 18) << "the player watches it grow";
+    game.Run(3s);
+    const auto grown = Territory();
+    EXPECT_EQ(grown.size(), 1u + 6 + 12 + 18);
+
+    game.Press("_OnPlayButtonPressed");
+    game.Press("_OnBackButtonPressed");
+    backOnThePlanet("_OnContinueButtonClicked");
+    EXPECT_EQ(Territory(), grown);
+
+    game.Boot();
+    game.Run(1s);
+    EXPECT_EQ(Territory(), grown);
 }
 
 TEST(HexMap, LosesNoRingWhenThePlayerLeavesWhileItGrows) {

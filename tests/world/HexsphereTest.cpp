@@ -136,6 +136,8 @@ TEST(NavigationDemo, WalksItsUnitToTheTileThatIsPressed) {
     unit->currentTile = far;
     unit->moveSpeed = 10;
     unit->object().Add<NavigationDemo>()->Unit = unit;
+    const auto tools = planet->object().Add<PlanetTools>();
+    tools->ExtrudeHeight = 0.5f;
     game.Step();
 
     game.Tap(camera->WorldToScreenPoint(near->center()));
@@ -143,6 +145,7 @@ TEST(NavigationDemo, WalksItsUnitToTheTileThatIsPressed) {
     ASSERT_TRUE(game.RunUntil([&] { return !unit->moving; }));
     EXPECT_EQ(unit->currentTile, near);
     EXPECT_LT(Distance(unit->object().position(), near->FaceCenter()), 1e-3f);
+    EXPECT_EQ(near->ExtrudedHeight, 0) << "the painting settings only hold values";
 
     const auto line = planet->navManager->pathRenderer = Object::Create("Route").Add<LineRenderer>();
     near->pathfindingDrawDemo();

@@ -6,6 +6,10 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/WorldGraphics.h"
 #include "flow/GameManager.h"
+#include "flow/GameUi.h"
+#include "flow/menu/MainMenuUi.h"
+#include "flow/menu/MenuWidgets.h"
+#include "foundation/localisation/LocalizerText.h"
 #include "match/board/BuildingTeam.h"
 #include "match/levels/LevelSets.h"
 #include "match/templates/TeamMaterials.h"
@@ -243,4 +247,24 @@ TEST(ProgressMap, AMatchStartedPastTheWalkIsStillPlayedInItsRegion) {
     game.AwaitMatch();
     EXPECT_TRUE(Landscape());
     EXPECT_EQ(RegionsManager::Instance()->CurrentRegion, RegionsManager::LAVA);
+}
+
+TEST(ProgressMap, ABattleIsSearchedForOverTheFadeAndLeadsBackToAClearMap) {
+    StoryPlaytest game;
+    game.Open(12);
+    FindInScene<GameLogo>()->_battleModeImage->GetInChildren<LocalizerText>(true)->suffix = " badge";
+    game.Press("OnBattleModePressed");
+    game.Run(1s);
+    EXPECT_FALSE(game.Shows("Battle badge")) << "it went with the logo";
+    game.ui().mainMenuUi()->FadeLogo(true, 0);
+    game.Step();
+    EXPECT_TRUE(game.Shows("Battle badge"));
+
+    game.Press("OnPlayPressed");
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsOpen("SearchOpponentView"); }));
+    game.AwaitMatch();
+    game.Press("_OnBackButtonPressed");
+    game.LeaveResult("_OnContinueButtonClicked");
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanPress("OnPlayPressed"); }));
+    EXPECT_EQ(game.map().m_BlackFadeImage->color.a, 0);
 }
