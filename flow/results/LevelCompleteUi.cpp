@@ -46,8 +46,10 @@ void LevelCompleteUi::FadeBG() {
 
 void LevelCompleteUi::OnOpen() { StartRoutine(IOpen()); }
 
-// The counter may be showing a multiplied reward whose video never came.
 void LevelCompleteUi::OnClose() {
+    // A quick player leaves before the opening has come to its last step.
+    if (std::exchange(finishMenuIsDue_, false)) TrackFinishMenu();
+    // The counter may be showing a multiplied reward whose video never came.
     if (buttonClicked) Hub().RefreshCoinUI();
 }
 
@@ -86,12 +88,14 @@ Routine LevelCompleteUi::IOpen() {
     }
     if (campaign) campaign->ShowLevelTextAnimation();
     ShowButtons();
+    finishMenuIsDue_ = true;
 
     if (showMultiplier) {
         co_await Seconds(3.5);
         LocManager::SetText(noThanksText, LocManager::Get("Generic.NoThanks"));
         noThanksButton->SetActive(true);
     }
+    finishMenuIsDue_ = false;
     TrackFinishMenu();
 }
 
@@ -139,24 +143,25 @@ Routine LevelCompleteUi::ICoinMultiplierClicked() {
     gameUi->coinContainerUi()->AnimateAmound(object().position(), Hub().Coins(), SaturatingAdd(Hub().Coins(), extra));
     co_await Seconds(2);
 
-    ShowMultiplierVideo([this, extra](bool watched) {
-        if (watched) {
-            Hub().ChangeCoinBalance(extra);
-            TrackRVCoinsMultiplier(float(extra));
-        }
+    const auto pay = [this, extra] {
+        Hub().ChangeCoinBalance(extra);
+        TrackRVCoinsMultiplier(float(extra));
+    };
+    ShowMultiplierVideo(pay, [this](bool watched) {
         Hub().RefreshCoinUI();
         _rvMultiplierShown = watched;
         ExitScreen();
     });
 }
 
-void LevelCompleteUi::ShowMultiplierVideo(std::function<void(bool)> onEnded) {
+void LevelCompleteUi::ShowMultiplierVideo(Action onWatched, std::function<void(bool)> onEnded) {
     using Jyx::Analytics::AnalyticsManager;
     using namespace Constants::Analytics::RewardedVideo;
     AnalyticsManager::TrackRV(CoinMultiplier, RvStarted);
-    const auto report = [onEnded](bool watched) {
-        onEnded(watched);
+    const auto report = [onWatched, onEnded](bool watched) {
+        if (watched) onWatched();
         AnalyticsManager::TrackRV(CoinMultiplier, watched ? RvCompleted : RvFailed);
+        onEnded(watched);
     };
     Pelloq::ShowRewardedVideo(this, report, CoinMultiplier);
 }

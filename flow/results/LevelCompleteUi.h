@@ -65,7 +65,8 @@ protected:
     bool CanOfferMultiplier() const;
     /// The screen takes one press each time it is opened.
     bool TakePress() { return !std::exchange(buttonClicked, true); }
-    void ShowMultiplierVideo(std::function<void(bool)> onEnded);
+    /// `onWatched` runs before the video's outcome is reported, `onEnded` after.
+    void ShowMultiplierVideo(Action onWatched, std::function<void(bool)> onEnded);
     void ExitScreen() { OnSequenceComplete(); }
     int CalculateCoinsFromMeter() const;
     void TrackRVCoinsMultiplier(float coins) const;
@@ -82,6 +83,8 @@ private:
     void PayReward();
     void ShowButtons();
     Routine ICoinMultiplierClicked();
+
+    bool finishMenuIsDue_ = false;
 };
 
 /// The result screen of the campaign.

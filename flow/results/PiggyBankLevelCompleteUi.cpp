@@ -39,7 +39,7 @@ Routine PiggyBankLevelCompleteUi::IOpen() {
     PopUp(*banner, 0.3f, 0.5f);
     if (RemoteConfigLoader::RemoteSettings().enableCampaignLeaderboard) {
         co_await Seconds(_delayBeforeLeaderboard);
-        co_await leaderBoardController->Climb(100, 999);
+        co_await leaderBoardController->Climb(100, 1000);
         AudioManager::PlayHandClap();
         confetti->Play();
         co_await Seconds(_delayAfterLeaderboard);
@@ -92,8 +92,8 @@ Routine PiggyBankLevelCompleteUi::Multiply() {
     Instantiate(feedbackTextPrefab, coinRewardText->object())->Show(Format("+{0}", _totalCoinsEarned - coinsEarned));
     co_await Seconds(1);
 
-    ShowMultiplierVideo([this](bool watched) {
-        if (watched) TrackRVCoinsMultiplier(float(_totalCoinsEarned));
+    const auto track = [this] { TrackRVCoinsMultiplier(float(_totalCoinsEarned)); };
+    ShowMultiplierVideo(track, [this](bool watched) {
         owed_ = _totalCoinsEarned = watched ? _totalCoinsEarned : coinsEarned;
         coinRewardText->text = std::to_string(owed_);
         StartRoutine(Claim());

@@ -11,6 +11,7 @@
 #include "tests/support/Board.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/Playtest.h"
+#include "tests/support/SdkEvents.h"
 
 using OrbiskZrk::LeaderBoard::LeaderBoardController;
 
@@ -51,6 +52,8 @@ TEST(LevelComplete, MultipliesTheRewardOnlyForAWatchedVideo) {
         for (const bool watches : {false, true}) {
             Playtest game;
             Win(game.Remote("piggyBankEnabled", piggy), 60);
+            SdkEvents events;
+            events.Listen();
             PressWhenItComes(game, piggy ? "_OnRvButtonClicked" : "_OnGreenButtonClicked");
             const int promised = FindInScene<MultiplierMeter>()->Multiply(60);
             ASSERT_GE(promised, 120);
@@ -58,6 +61,12 @@ TEST(LevelComplete, MultipliesTheRewardOnlyForAWatchedVideo) {
             ASSERT_TRUE(ReachesTheMenu(game));
             EXPECT_EQ(game.hub().Coins(), watches ? promised : 60) << piggy;
             EXPECT_TRUE(game.Shows(std::to_string(game.hub().Coins())));
+
+            EXPECT_EQ(events.Named("finish_menu").size(), 1u) << piggy << watches;
+            EXPECT_EQ(events.Named(watches ? "rv_completed" : "rv_failed").size(), 1u);
+            const auto multiplied = events.Named("rv_coins_multiplier");
+            ASSERT_EQ(multiplied.size(), watches ? 1u : 0u);
+            if (watches) EXPECT_EQ(multiplied[0]["coins_earned"].AsInt(), piggy ? promised : promised - 60);
         }
     }
 }
