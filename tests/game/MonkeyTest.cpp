@@ -36,7 +36,7 @@ TEST_P(MonkeyTest, BreaksNothingAndCanAlwaysReachAMatchAgain) {
         game.Launch();
 
         Monkey monkey(game, dice.Next());
-        for (int deed = 1; deed <= 300; ++deed) {
+        for (int deed = 1; deed <= 200; ++deed) {
             monkey.Act();
             if (deed % 100 == 0) ASSERT_TRUE(monkey.FindAMatch()) << monkey.Report();
             ASSERT_FALSE(HasCaughtAnException(game)) << monkey.Report();

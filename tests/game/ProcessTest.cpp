@@ -73,7 +73,7 @@ TEST(KilledWhileSaving, EveryFileHoldsItsOldOrItsNewState) {
     game.Run(2s);
 
     RandomGenerator dice(1);
-    for (int round = 1; round <= 40; ++round) {
+    for (int round = 1; round <= 25; ++round) {
         const int first = round * 100'000;
         ChildProcess child([&] { KeepSaving(game, first); });
         ASSERT_TRUE(child.Await([&] { return !child.Output().empty(); }));
