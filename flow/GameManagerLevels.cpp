@@ -38,7 +38,11 @@ void GameManager::OnStartButtonPressed() {
     if (Settings().puShopFeedback && LevelProgress > 0) return GameUi::Show({gameUi->powerShopUi()}, true);
 
     AudioManager::PlayButtonClick();
-    if (Settings().StoryMode && WorldMapManager::Instance()) return WorldMapManager::Instance()->OnButtonStart();
+    if (Settings().StoryMode && WorldMapManager::Instance()) {
+        // The arena hangs on the character, and would slide along the road with it.
+        BattleModeManager::Instance()->SetArenaAside(true);
+        return WorldMapManager::Instance()->OnButtonStart();
+    }
     LoadEnvironmentAndLevel();
 }
 

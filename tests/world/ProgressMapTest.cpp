@@ -10,6 +10,7 @@
 #include "flow/menu/MainMenuUi.h"
 #include "flow/menu/MenuWidgets.h"
 #include "foundation/localisation/LocalizerText.h"
+#include "match/board/Avatar.h"
 #include "match/board/BuildingTeam.h"
 #include "match/levels/LevelSets.h"
 #include "match/templates/TeamMaterials.h"
@@ -261,6 +262,7 @@ TEST(ProgressMap, ABattleIsSearchedForOverTheFadeAndLeadsBackToAClearMap) {
     EXPECT_TRUE(game.Shows("Battle badge"));
 
     game.Press("OnPlayPressed");
+    EXPECT_EQ(FindAllInScene<Avatar>().size(), 1u) << "the arena and its opponent do not come along";
     ASSERT_TRUE(game.RunUntil([&] { return game.IsOpen("SearchOpponentView"); }));
     game.AwaitMatch();
     game.Press("_OnBackButtonPressed");
