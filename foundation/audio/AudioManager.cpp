@@ -40,28 +40,23 @@ void AudioManager::SetSFXVolume(float volume) {
 }
 
 void AudioManager::SetMusicVolume(float volume) {
-    if (auto self = Instance()) {
-        self->musicSource->volume = volume;
-        self->mixer->SetFloat(self->musicVolumeProperty, Decibels(volume));
-    }
+    if (auto self = Instance()) self->ApplyMusicVolume(volume);
     Preferences::SetFloat(MusicVolumeKey, volume);
+}
+
+void AudioManager::ApplyMusicVolume(float volume) {
+    musicSource->volume = volume;
+    mixer->SetFloat(musicVolumeProperty, Decibels(volume));
 }
 
 void AudioManager::MuteMusicForAd() {
     const auto self = Instance();
-    if (!self || self->adsPlaying_++ > 0) return;
-    self->volumeBeforeAds_ = GetMusicVolume();
-    SetMusicVolume(0);
+    if (self && self->adsPlaying_++ == 0) self->ApplyMusicVolume(0);
 }
 
 void AudioManager::RestoreMusicAfterAd() {
     const auto self = Instance();
-    if (self && self->adsPlaying_ > 0 && --self->adsPlaying_ == 0) SetMusicVolume(self->volumeBeforeAds_);
-}
-
-// The silence is in the preferences by now, and would pass for the player's own choice at the next launch.
-void AudioManager::OnApplicationQuit() {
-    if (std::exchange(adsPlaying_, 0) > 0) SetMusicVolume(volumeBeforeAds_);
+    if (self && self->adsPlaying_ > 0 && --self->adsPlaying_ == 0) self->ApplyMusicVolume(GetMusicVolume());
 }
 
 void AudioManager::PlayEffect(AudioClip AudioManager::* clip) {

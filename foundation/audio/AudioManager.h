@@ -30,7 +30,7 @@ public:
     static float GetMusicVolume();
     static void SetSFXVolume(float volume);
     static void SetMusicVolume(float volume);
-    /// For the length of an ad. The player's volume comes back when the last ad ends, or when the game quits first.
+    /// For the length of an ad. The silence is not saved, so that it cannot outlive a run that ends during the ad.
     static void MuteMusicForAd();
     static void RestoreMusicAfterAd();
 
@@ -64,12 +64,11 @@ public:
     static void StopSong(bool fade = true);
 
     void OnCreate() override;
-    void OnApplicationQuit() override;
 
 private:
     static void PlayEffect(AudioClip AudioManager::* clip);
+    void ApplyMusicVolume(float volume);
     void StartSong(const AudioClip& song);
 
     int adsPlaying_ = 0;
-    float volumeBeforeAds_ = 0;
 };

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "flow/GameUi.h"
 #include "flow/hud/HudUi.h"
 #include "foundation/audio/AudioManager.h"
@@ -22,6 +23,8 @@ std::vector<std::string> Film(MatchPlaytest& game) {
     }
     return frames;
 }
+
+float MusicHeard() { return AudioManager::Instance()->musicSource->volume; }
 
 bool AwaitAd(MatchPlaytest& game) {
     return game.RunUntil([] { return bool(FindInScene<SdkCard>()); }, 10s);
@@ -149,11 +152,11 @@ TEST(Referee, ThePowerStartLastsOnlyIfItsVideoIsWatched) {
         game.Capture(2, 0);
         EXPECT_EQ(game.building(0).powerUpMultiplier, 2);
         ASSERT_TRUE(AwaitAd(game));
-        EXPECT_EQ(AudioManager::GetMusicVolume(), 0);
+        EXPECT_EQ(MusicHeard(), 0);
 
         FindInScene<SdkCard>()->Close(watches ? SdkCard::Accepted : SdkCard::Dismissed);
         game.Run(0.5s);
-        EXPECT_EQ(AudioManager::GetMusicVolume(), 0.5f);
+        EXPECT_EQ(MusicHeard(), 0.5f);
         for (const int id : {0, 2}) EXPECT_EQ(game.building(id).powerUpMultiplier, watches ? 2 : 1);
     }
 }
@@ -165,10 +168,10 @@ TEST(Referee, QuittingDuringAVideoDoesNotLeaveTheMusicOff) {
     game.AwaitMatch();
     game.Run(1.2s);
     ASSERT_TRUE(AwaitAd(game));
-    ASSERT_EQ(AudioManager::GetMusicVolume(), 0);
+    ASSERT_EQ(MusicHeard(), 0);
 
     game.Boot();
-    EXPECT_EQ(AudioManager::GetMusicVolume(), 0.25f);
+    EXPECT_EQ(MusicHeard(), 0.25f);
 }
 
 TEST(Referee, TheFreezeIsOfferedOnceToAPlayerFarBehindAfterHalfAMinute) {
@@ -206,7 +209,7 @@ TEST(Referee, ACaptureInterstitialPausesOnlyAnOpenMatch) {
         FindInScene<SdkCard>()->Close(SdkCard::Accepted);
         game.Run(0.5s);
         EXPECT_EQ(Time::Scale(), 1);
-        EXPECT_EQ(AudioManager::GetMusicVolume(), 0.5f);
+        EXPECT_EQ(MusicHeard(), 0.5f);
     }
 }
 
