@@ -63,11 +63,6 @@ void ColliderGrid::MarkChanged(Collider& collider) {
     if (!std::exchange(entries_[collider.slot_].changed, true)) changed_.push_back(collider.slot_);
 }
 
-const std::vector<ColliderGrid::Entry>& ColliderGrid::entries() {
-    Refresh();
-    return entries_;
-}
-
 template <class Visit>
 void ColliderGrid::ForEachList(Cells cells, Visit visit) {
     for (int z = cells.minZ; z <= std::min(cells.maxZ, cells.minZ + Side - 1); ++z)

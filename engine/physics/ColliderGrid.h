@@ -38,8 +38,8 @@ public:
     void Remove(Collider& collider);
     void MarkChanged(Collider& collider);
 
-    /// Up to date, free slots included.
-    const std::vector<Entry>& entries();
+    /// Free slots included. Their shapes are as of the last query, so a step that asks nothing files nothing anew.
+    const std::vector<Entry>& entries() const { return entries_; }
     /// The colliders whose bounds touch those of `shape`, in order.
     Candidates Near(const ColliderShape& shape, LayerMask mask);
     /// The colliders that the ray may hit, in order. `direction` has length 1.

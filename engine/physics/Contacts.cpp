@@ -31,7 +31,7 @@ void FindPairs(std::vector<Pair>& pairs) {
     auto& grid = ColliderGrid::Current();
     auto search = [&](const ColliderGrid::Entry& entry) {
         Collider& own = *entry.collider;
-        for (const auto* other : grid.Near(entry.shape, own.contactMask)) {
+        for (const auto* other : grid.Near(own.shape(), own.contactMask)) {
             if (&other->collider->object() == &own.object()) continue;
             // Whether a trigger is touched is for the trigger's own mask to say.
             if (other->collider->isTrigger && !own.isTrigger) continue;

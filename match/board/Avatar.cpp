@@ -2,7 +2,7 @@
 
 #include "engine/effects/Particles.h"
 #include "engine/motion/Animator.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
 #include "flow/GameManager.h"
 #include "foundation/audio/AudioManager.h"
 #include "match/board/Building.h"
@@ -14,6 +14,8 @@ constexpr float WalkingArrivalDistance = 0.75f, FlyingArrivalDistance = 1;
 constexpr float ShieldRadius = 2;
 constexpr float DuelRadius = 0.6f, DuelCheckSeconds = 0.1f;
 constexpr float FlyingHeight = 3, LandingSpeed = 12;
+
+RunStatic<uint64_t> unitsSent;
 } // namespace
 
 void Avatar::Init(BuildingTeam newTeam, BuildingType newType, Building& from, Building& to,
@@ -23,6 +25,7 @@ void Avatar::Init(BuildingTeam newTeam, BuildingType newType, Building& from, Bu
     fromBuilding = from;
     flying = landing = false;
     alive = true;
+    serial = ++*unitsSent;
     bounces = 0;
     collisionCheckTimer = 0;
     col->SetEnabled(true);
@@ -64,7 +67,7 @@ void Avatar::OnUpdate() {
     if (collisionCheckTimer <= DuelCheckSeconds) return;
     collisionCheckTimer = 0;
     // It may just have died or gone indoors.
-    if (alive && isLive() && IsOpponentNear()) LookForDuel();
+    if (alive && isLive()) LookForDuel();
 }
 
 void Avatar::Advance() {
@@ -84,23 +87,17 @@ void Avatar::Advance() {
 
 void Avatar::Arrive() { targetBuilding->OnAvatarArrived(*this); }
 
-// Looking down one lane spares most of the overlap tests, whose cost grows with the whole crowd around.
-bool Avatar::IsOpponentNear() const {
-    const Vec3 here = object().position();
-    // The unit's own collider stands in for the opponent's.
-    const float reach = DuelRadius + col->bounds().extents().x + 0.01f;
-    return std::ranges::any_of(targetBuilding->UnitsBoundFor(*fromBuilding), [&](const auto& unit) {
-        return unit && unit->team != team && unit->IsRunning(targetBuilding, fromBuilding) &&
-               LengthSquared(unit->object().position() - here) <= reach * reach;
-    });
-}
-
+// The overlap test covers only the oncoming lane: asking the physics would cost as much as the whole crowd around.
 void Avatar::LookForDuel() {
-    for (const auto& collider : Physics::OverlapSphere(object().position(), DuelRadius, castMask)) {
-        if (collider == col) continue;
-        const auto other = collider->Get<Avatar>();
-        if (other && other->team != team && other->IsRunning(targetBuilding, fromBuilding)) return Duel(*other);
+    const auto reach = ColliderShape::Sphere(object().position(), DuelRadius);
+    Avatar* eldest = nullptr;
+    for (const auto& unit : targetBuilding->UnitsBoundFor(*fromBuilding)) {
+        if (!unit || unit->team == team || (eldest && eldest->serial < unit->serial)) continue;
+        if (unit->IsRunning(targetBuilding, fromBuilding) && (MaskOf(unit->object().layer()) & castMask) &&
+            FindContact(reach, unit->col->shape()))
+            eldest = unit.get();
     }
+    if (eldest) Duel(*eldest);
 }
 
 void Avatar::Duel(Avatar& other) {

@@ -87,6 +87,7 @@ public:
     void SetRunning();
     void ActivateMenuFakeShadow(bool on);
 
+    void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
@@ -94,7 +95,6 @@ private:
     void Advance();
     void Arrive();
     bool IsRunning(const Ref<Building>& from, const Ref<Building>& to) const;
-    bool IsOpponentNear() const;
     void LookForDuel();
     void DropSword();
     void DropShield();
@@ -102,6 +102,8 @@ private:
     void PlayDeath();
 
     Ref<Building> fromBuilding, targetBuilding;
+    /// Rises with each unit sent. Of several opponents in reach, the one sent first is dueled.
+    uint64_t serial = 0;
     int bounces = 0;
     bool alive = true, landing = false, flying = false;
     float collisionCheckTimer = 0;

@@ -68,6 +68,13 @@ void Avatar::SetRunning() { animator->Play("Run"); }
 
 void Avatar::ActivateMenuFakeShadow(bool on) { menuFakeShadow->SetActive(on); }
 
+void Avatar::OnCreate() {
+    // The fallen shrink to nothing long before they go back to the pool, and need not be animated meanwhile.
+    animator->OnStateFinished.Add(this, [this](const std::string& state) {
+        if (state.starts_with("Dead ")) SetActive(false);
+    });
+}
+
 void Avatar::OnDestroy() {
     // A holder that has flown off is no longer a child.
     for (const auto& holder : {swordParent, shieldParent})

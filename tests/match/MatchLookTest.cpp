@@ -6,6 +6,7 @@
 #include "match/board/BoardFraming.h"
 #include "match/board/Building.h"
 #include "match/board/BuildingParts.h"
+#include "tests/support/BusyBoard.h"
 #include "tests/support/CrowdedBoard.h"
 #include "world/regions/RegionsManager.h"
 
@@ -37,17 +38,26 @@ TEST(MatchLook, TheTallestTowersStayOnScreenAndClearOfTheBarsOnEveryShapeOfScree
     }
 }
 
-TEST(MatchLook, ACrowdedBoardKeepsToTheDrawingBudgetInEveryRegion) {
-    CrowdedBoard game(300, RegionsManager::FOREST);
+void ExpectToKeepToTheDrawingBudgetInEveryRegion(Playtest& game) {
     const TemporaryFolder folder;
     for (int region = 0; region < RegionsManager::COUNT; ++region) {
         RegionsManager::Instance()->LoadEnvironment(region);
         game.Step();
-        ASSERT_GE(CrowdedBoard::UnitCount(), 290);
+        ASSERT_GE(UnitsInFlight().size(), 290u);
         const DrawStats drawn = game.Shot(folder.path() + "/board.png");
         EXPECT_LE(drawn.drawCalls, 120) << "region " << region;
         EXPECT_LE(drawn.triangles, 100'000) << "region " << region;
     }
+}
+
+TEST(MatchLook, ACrowdedBoardKeepsToTheDrawingBudgetInEveryRegion) {
+    CrowdedBoard game(300, RegionsManager::FOREST);
+    ExpectToKeepToTheDrawingBudgetInEveryRegion(game);
+}
+
+TEST(MatchLook, ABoardStrewnWithTheFallenKeepsToTheDrawingBudgetToo) {
+    BusyBoard game(300);
+    ExpectToKeepToTheDrawingBudgetInEveryRegion(game);
 }
 
 TEST(MatchLook, EverySkinIsLightEnoughForACrowd) {

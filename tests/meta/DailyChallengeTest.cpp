@@ -170,6 +170,16 @@ TEST(Boss, BuildsUpItsOwnTowerFirstAndThenSmashesAnotherWithoutDecidingTheMatch)
     EXPECT_FALSE(game.referee().GameFinished);
 }
 
+TEST(Boss, ThePlayerWhoseLastTowerItRazesLosesWhenABotTakesTheRuin) {
+    MatchPlaytest game(Board().Blue(4).Red(6).Still().Brain(BuildingTeam::RED, 1, 1).Mode(EGameMode::DAILY_CHALLENGE));
+    ASSERT_TRUE(game.RunUntil([&] { return !game.referee().HasBuildings(BuildingTeam::BLUE); }, 40s));
+    ASSERT_EQ(game.building(0).team, BuildingTeam::NONE);
+
+    game.referee().SetAllBuildingsCanUpdate(true);
+    ASSERT_TRUE(game.RunToTheEnd(30s));
+    EXPECT_TRUE(game.RunUntil([&] { return game.CanPress("_OnPlayButtonPressed"); }));
+}
+
 TEST(Boss, LeavesACapturedTowerAtOnceAndRestsOnceTheMatchIsDecided) {
     MatchPlaytest game(Board().Blue(20).Red(5).Red(5).Still().Mode(EGameMode::DAILY_CHALLENGE));
     game.Run(2s);

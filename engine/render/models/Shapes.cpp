@@ -339,7 +339,11 @@ MeshPtr BuildCoarse(ModelLine line, ShapeStyle style) {
     style.coarse = false;
     style.bevel = 0;
     if (line.shape != "star") style.sides = std::min(style.sides.value_or(6), small ? 4 : 6);
-    if (line.shape == "capsule" && small) style.sides = 3;
+    if (line.shape == "capsule" && small) {
+        // A limb: three sides and flat ends.
+        line.shape = "cyl";
+        style.sides = 3;
+    }
     if (line.shape == "sphere") line.steps = small ? 2 : line.numbers[0] < 0.3f ? 3 : 4;
     if (line.shape == "dome") line.steps = 2;
     if (line.shape == "torus") line.steps = 3;
