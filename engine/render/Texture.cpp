@@ -68,6 +68,8 @@ TexturePtr Texture::Lazy(int width, int height, std::function<void(Texture&)> pa
     return texture;
 }
 
+TexturePtr Texture::WriteOnly(int width, int height) { return TexturePtr(new Texture(width, height, GpuOnly{})); }
+
 const TexturePtr& Texture::White() {
     static const TexturePtr white = [] {
         TexturePtr texture = Create(1, 1);
@@ -125,7 +127,8 @@ void Texture::SetPixel(int x, int y, Color color) {
 void Texture::SetPixels(int x, int y, int width, int height, std::span<const uint8_t> rows) {
     if (x < 0 || y < 0 || width <= 0 || height <= 0 || width > width_ - x || height > height_ - y) return;
     size_t rowSize = channels() * width;
-    if (pixels_.empty() || rows.size() < rowSize * height) return;
+    if (rows.size() < rowSize * height) return;
+    if (pixels_.empty()) return patches_.push_back({x, y, width, height, {rows.begin(), rows.end()}});
     for (int row = 0; row < height; row++)
         std::memcpy(&pixels_[channels() * ((y + row) * width_ + x)], &rows[rowSize * row], rowSize);
     Touch(y, y + height);
@@ -193,6 +196,8 @@ void Texture::Bind(int unit) {
                         GL_UNSIGNED_BYTE, &pixels_[channels() * width_ * firstDirtyRow_]);
     }
     endDirtyRow_ = 0;
+    for (const auto& [x, y, width, height, rows] : std::exchange(patches_, {}))
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout, GL_UNSIGNED_BYTE, rows.data());
 
     if (!changed && sampling_ == std::pair(filterMode, wrapMode)) return;
     sampling_ = {filterMode, wrapMode};

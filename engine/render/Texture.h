@@ -33,6 +33,9 @@ public:
     static TexturePtr Decode(std::string_view bytes, const std::string& name, float scale = 1);
     /// A texture whose pixels `paint` fills in just before it is first drawn.
     static TexturePtr Lazy(int width, int height, std::function<void(Texture&)> paint);
+    /// Keeps no copy of its pixels: what `SetPixels` writes is held only until the next drawing, and the rest is
+    /// undefined.
+    static TexturePtr WriteOnly(int width, int height);
     static const TexturePtr& White();
     /// A white disc that fades to nothing at its rim.
     static const TexturePtr& SoftDisc();
@@ -70,12 +73,18 @@ protected:
     gl::Handle handle_{gl::Handle::Texture};
 
 private:
+    struct Patch {
+        int x, y, width, height;
+        std::vector<uint8_t> rows;
+    };
+
     size_t channels() const { return format_ == TextureFormat::R8 ? 1 : 4; }
     void Touch(int firstRow, int endRow);
 
     int width_, height_;
     TextureFormat format_ = TextureFormat::RGBA8;
     std::vector<uint8_t> pixels_;
+    std::vector<Patch> patches_;
     int firstDirtyRow_ = 0, endDirtyRow_ = 0;
     std::pair<FilterMode, WrapMode> sampling_;
     std::function<void(Texture&)> paint_;

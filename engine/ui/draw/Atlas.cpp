@@ -97,6 +97,6 @@ glm::ivec2 Atlas::Allocate(int width, int height) {
             return {lowest.x * ColumnWidth, lowest.y};
         }
     }
-    pages_.push_back({Texture::Create(PageSize, PageSize), std::vector<int>(PageSize / ColumnWidth)});
+    pages_.push_back({Texture::WriteOnly(PageSize, PageSize), std::vector<int>(PageSize / ColumnWidth)});
     return Allocate(width, height);
 }
