@@ -63,8 +63,11 @@ DrawStats Graphics::Draw() {
         SceneSettings settings = SettingsOf(*camera);
         const auto target = camera->targetTexture;
         if (!target && !std::exchange(screenPainted, true) && !settings.background) settings.background = EmptyScreen;
-        state->painter.Paint(Gather(*camera), settings, target ? *target : screen);
-        if (target) target->Resolve();
+        // Anti-aliasing buffers are large and slow to make, so the screen lends its own while it has no use for them.
+        const bool onScreen = !target || (!screenPainted && settings.background && target->IsLike(screen));
+        RenderTexture& canvas = onScreen ? screen : *target;
+        state->painter.Paint(Gather(*camera), settings, canvas);
+        if (target) target->Resolve(canvas);
     }
     if (screenPainted) {
         screen.Resolve();

@@ -11,20 +11,26 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int 
     return std::make_shared<RenderTexture>(width, height, samples);
 }
 
+bool RenderTexture::IsLike(const RenderTexture& other) const {
+    return width() == other.width() && height() == other.height() && samples_ == other.samples_;
+}
+
 void RenderTexture::Release() {
     for (gl::Handle* handle : {&scene_, &resolved_, &color_, &depth_, &handle_}) handle->Release();
 }
 
-void RenderTexture::Allocate() {
+void RenderTexture::AllocatePicture() {
     if (!resolved_.Create()) return;
     Bind(0);
     glBindFramebuffer(GL_FRAMEBUFFER, resolved_.id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle_.id(), 0);
+}
 
+void RenderTexture::AllocateScene() {
+    if (!scene_.Create()) return;
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     int samples = samples_ > 1 ? std::min(samples_, most) : 0;
-    scene_.Create();
     glBindFramebuffer(GL_FRAMEBUFFER, scene_.id());
     auto attach = [&](gl::Handle& buffer, GLenum format, GLenum attachment) {
         buffer.Create();
@@ -37,20 +43,21 @@ void RenderTexture::Allocate() {
 }
 
 void RenderTexture::Begin() {
-    Allocate();
+    AllocatePicture();
+    AllocateScene();
     glBindFramebuffer(GL_FRAMEBUFFER, scene_.id());
     glViewport(0, 0, width(), height());
 }
 
 void RenderTexture::BeginFlat() {
-    Allocate();
+    AllocatePicture();
     glBindFramebuffer(GL_FRAMEBUFFER, resolved_.id());
     glViewport(0, 0, width(), height());
 }
 
-void RenderTexture::Resolve() {
+void RenderTexture::Resolve(const RenderTexture& source) {
     BeginFlat();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.id());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.scene_.id());
     glBlitFramebuffer(0, 0, width(), height(), 0, 0, width(), height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 

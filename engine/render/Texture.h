@@ -96,13 +96,17 @@ public:
     RenderTexture(int width, int height, int samples = 4);
     static std::shared_ptr<RenderTexture> Create(int width, int height, int samples = 4);
 
+    bool IsLike(const RenderTexture& other) const;
+
     /// Frees the GPU's memory until the texture is next used.
     void Release();
 
     // Only while drawing: scenes are drawn between `Begin` and `Resolve`, which leaves the finished picture bound so
     // that flat things can still be drawn over it.
     void Begin();
-    void Resolve();
+    void Resolve() { Resolve(*this); }
+    /// Takes its picture from the scene that was drawn in a texture like it.
+    void Resolve(const RenderTexture& source);
     /// Binds the finished picture, for flat drawing without a scene.
     void BeginFlat();
     /// Copies the finished picture from the GPU.
@@ -111,7 +115,8 @@ public:
     void CopyToWindow(int width, int height);
 
 private:
-    void Allocate();
+    void AllocatePicture();
+    void AllocateScene();
 
     int samples_;
     gl::Handle scene_{gl::Handle::Framebuffer}, resolved_{gl::Handle::Framebuffer};
