@@ -1,6 +1,8 @@
 #pragma once
 
+#include "flow/results/ExtraTimeController.h"
 #include "flow/results/GameOverUi.h"
+#include "flow/results/LeaderboardUi.h"
 #include "flow/results/PiggyBankLevelCompleteUi.h"
 #include "foundation/kit/Kit.h"
 

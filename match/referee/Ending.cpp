@@ -2,6 +2,7 @@
 #include "flow/GameUi.h"
 #include "flow/hud/HudUi.h"
 #include "flow/results/GameOverUi.h"
+#include "flow/results/LeaderboardUi.h"
 #include "flow/results/PiggyBankLevelCompleteUi.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/utilities/EventDispatcher.h"

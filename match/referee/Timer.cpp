@@ -1,7 +1,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
 #include "flow/hud/HudUi.h"
-#include "flow/results/GameOverUi.h"
+#include "flow/results/ExtraTimeController.h"
 #include "match/LevelManager.h"
 #include "match/levels/LevelSets.h"
 #include "services/settings/RemoteConfigLoader.h"

@@ -5,6 +5,7 @@
 #include "modes/battle/BattleModePlayerDescription.h"
 #include "modes/onboarding/TutorialUi.h"
 
+class Button;
 class TextField;
 
 /// The result screen of a battle that was won: the participants in their finishing order, with medals.
