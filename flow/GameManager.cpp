@@ -152,7 +152,12 @@ void GameManager::ChangeCoinBalance(int amount) { Ref(PlayerRegistry())->AddCoin
 
 void GameManager::ChangeCrownsBalance(int amount) { Ref(PlayerRegistry())->AddCrowns(amount); }
 
-void GameManager::ChangeLivesBalance(int amount) { Ref(PlayerRegistry())->AddLives(amount); }
+void GameManager::ChangeLivesBalance(int amount) {
+    if (amount < 0 && HasUnlimitedLives()) return;
+    Ref(PlayerRegistry())->AddLives(amount);
+}
+
+bool GameManager::HasUnlimitedLives() const { return Ref(PlayerRegistry())->UnlimitedLivesLeft() > TimeSpan{}; }
 
 void GameManager::RefreshCoinUI() { gameUi->coinContainerUi()->SetAmount(Coins()); }
 

@@ -77,7 +77,9 @@ public:
     void ChangeLivesBalance(int amount);
     bool CanAffordWithCoins(int amount) const { return Coins() >= amount; }
     bool CanAffordWithCrowns(int amount) const { return Crowns() >= amount; }
-    bool CanAffordWithLives(int amount) const { return Lives() >= amount; }
+    bool CanAffordWithLives(int amount) const { return Lives() >= amount || HasUnlimitedLives(); }
+    /// While they are, no life is taken.
+    bool HasUnlimitedLives() const;
     void RefreshCoinUI();
 
     // Progress.

@@ -40,6 +40,10 @@ void BoosterPackController::OnInitializeSuccess() {
     Refresh();
 }
 
+void BoosterPackController::OnInitializeFailure(InitializationFailureReason reason) {
+    Log::Error("failed to initialize: {}", EnumName(reason));
+}
+
 void BoosterPackController::Refresh() {
     ShowSpinner(false);
     purchaseButton->Init("", "", boosterPackData->inAppKey);

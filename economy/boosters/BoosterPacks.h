@@ -61,6 +61,7 @@ public:
     void OnPurchaseButtonPressed(IAPButtonVisual& button);
 
     void OnInitializeSuccess() override;
+    void OnInitializeFailure(InitializationFailureReason reason) override;
     void OnStart() override;
     void OnEnable() override;
 

@@ -33,6 +33,22 @@ void RefillTimerController::RefreshTime() {
 
 void LifeContainerUi::SetAmount(int lives) { lifeText->text = Format("{0}", lives); }
 
+void LifeContainerUi::OnLateUpdate() {
+    const auto hub = GameManager::Instance();
+    if (!hub) return;
+    const TimeSpan left = hub->PlayerRegistry()->UnlimitedLivesLeft();
+    const bool unlimited = left > TimeSpan{};
+    if (unlimited) {
+        lifeText->text = "<sprite=icons/infinity>";
+        refillTimer->container->SetActive(true);
+        refillTimer->remainingTimeText->SetActive(true);
+        refillTimer->remainingTimeText->text = TimeUtils::GetTimeString(left);
+    } else if (_unlimited) {
+        SetAmount(hub->Lives());
+    }
+    _unlimited = unlimited;
+}
+
 void LifeContainerUi::OnOpen() {
     const auto hub = GameManager::Instance();
     const auto refresh = [this, hub] { SetAmount(hub->Lives()); };
@@ -52,17 +68,34 @@ void LifeRefillController::OnCreate() {
             if (watched) Grant(RemoteConfigLoader::LifeSystemSettings().livesWithRv, "RV");
         });
     });
+    inAppOffer->OnClicked.Add(this, [this](IAPButtonVisual& offer) {
+        ReportOfferView(offer);
+        Buy(offer);
+    });
     _rvLifeCountLabel = rvLifeCountText->text;
     _coinLifeCountLabel = coinLifeCountText->text;
+    _infiniteLifeTimeLabel = infiniteLifeTimeText->text;
     _coinCostLabel = coinCostText->text;
     refillTimerController->Construct(PlayerRegistry::LifeCurrencyId);
+    Pelloq::RegisterPurchaseDelegate(this);
 }
 
 void LifeRefillController::OnOpen() {
     const LifeSystemSettings& settings = RemoteConfigLoader::LifeSystemSettings();
     rvLifeCountText->text = Format(_rvLifeCountLabel, settings.livesWithRv);
     coinLifeCountText->text = Format(_coinLifeCountLabel, settings.liveWithCoins);
+    infiniteLifeTimeText->text =
+        Format(_infiniteLifeTimeLabel, TimeUtils::GetTimeString(TimeSpan::FromHours(settings.infiniteLivesTime)));
     coinCostText->text = Format(_coinCostLabel, settings.livesCoinCost);
+    ShowSpinner(!correctlyInitialized);
+    if (correctlyInitialized) inAppOffer->Init("", "", Products::InfiniteLives);
+}
+
+void LifeRefillController::Deliver(const std::string&) {
+    const LifeSystemSettings& settings = RemoteConfigLoader::LifeSystemSettings();
+    GameManager::Instance()->PlayerRegistry()->AddUnlimitedLives(TimeSpan::FromHours(settings.infiniteLivesTime));
+    if (IsVisible()) Close();
+    OnLivesPurchased();
 }
 
 void LifeRefillController::BuyWithCoins() {

@@ -84,6 +84,11 @@ void PiggyBankPurchaseController::OnRefresh() {
     ray->SetActive(full);
 }
 
+void PiggyBankPurchaseController::ShowSpinner(bool show) {
+    spinner->SetActive(show);
+    closeButton->SetActive(!show);
+}
+
 void PiggyBankPurchaseController::OnPurchaseButtonClicked(IAPButtonVisual& button) {
     ReportOfferView(button, {{Constants::Analytics::PiggyBank::CoinsInBank, Bank().CoinAmount()}});
     Buy(button, PayOut);

@@ -45,6 +45,8 @@ public:
 
     Ref<PiggyBankContainerUi> piggyBankContainerUi;
     Ref<Object> ray;
+    /// Hidden while the store is asked, so that the view is not closed under a purchase.
+    Ref<Object> closeButton;
     Ref<Label> descriptionText, coinAmountFullText;
     std::vector<PiggyStateContent> piggyStateContents;
     Ref<Button> purchaseButton;
@@ -57,6 +59,7 @@ protected:
     void OnInitialized() override;
     void OnShow(const std::any&) override { OnRefresh(); }
     void OnRefresh() override;
+    void ShowSpinner(bool show) override;
     void Deliver(const std::string& productId) override;
 };
 

@@ -17,6 +17,8 @@ inline constexpr const char* FirstNoAdsDailyCoins = "com.ferrowind.burgovia.noad
 inline constexpr const char* CoinPack1 = "com.ferrowind.burgovia.coinpack1";
 inline constexpr const char* CoinPack2 = "com.ferrowind.burgovia.coinpack2";
 inline constexpr const char* CoinPack3 = "com.ferrowind.burgovia.coinpack3";
+/// Sold on the lives refill screen.
+inline constexpr const char* InfiniteLives = "com.ferrowind.burgovia.infinitelives";
 
 /// Grants what is bought once and for all, which does no harm a second time. Other products are passed over.
 void Unlock(const std::string& productId);

@@ -140,6 +140,7 @@ void NotEnoughCurrencyUi::_OnPurchaseButtonPressed(IAPButtonVisual& button) {
 
 void NotEnoughCurrencyUi::Deliver(const std::string& productId) {
     IncreaseCoins(iapDatabase->CoinsOf(productId), object().position());
+    confetti->Play();
     Show(false);
 }
 

@@ -46,6 +46,8 @@ class NotEnoughCurrencyUi : public BaseScreenUi, public StoreCustomer {
 public:
     Ref<IAPButtonVisual> coinPack2Button;
     Ref<Button> shopButton;
+    /// Falls over the screen that the popup was opened from.
+    Ref<UiParticles> confetti;
     const IAPDatabase* iapDatabase = nullptr;
 
     void OnShopClicked();

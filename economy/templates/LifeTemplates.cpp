@@ -1,5 +1,6 @@
 #include "economy/templates/LifeTemplates.h"
 
+#include "economy/templates/ShopTemplates.h"
 #include "foundation/kit/Kit.h"
 #include "meta/chests/RewardDoobers.h"
 
@@ -48,5 +49,16 @@ Ref<LifeRefillController> BuildLifeRefill(Object& root) {
         kit::PriceButton(byCoins, kit::Green, "{0}").Name("coinButton").Size(370, 140).Pin(Anchor::Right, -24, 0);
     screen->coinButton = buy;
     screen->coinCostText = buy;
+
+    const auto unlimited = kit::Well(card).Size(780, 190);
+    kit::Icon(unlimited, "icons/heart", 120).Pin(Anchor::Left, 28, 0);
+    kit::Icon(unlimited, "icons/clock", 64).CenterOn(Anchor::Left, 136, -42);
+    const auto name = kit::Body(unlimited, Localised("Lives.Unlimited"), 38).Size(250, 70).Pin(Anchor::Left, 166, 36);
+    screen->infiniteLifeTimeText = kit::Body(unlimited, "{0}", 56).Size(250, 70).Pin(Anchor::Left, 166, -34);
+    const auto price = AddPriceButton(unlimited, name).Size(320, 140).Pin(Anchor::Right, -24, 0);
+    screen->inAppOffer = unlimited;
+    screen->inAppButton = price;
+    screen->priceText = price;
+    screen->spinner = AddWaitingVeil(unlimited);
     return screen;
 }

@@ -114,7 +114,7 @@ Ref<PiggyBankPurchaseController> AddPiggyBankPurchase(kit::Node canvas) {
     view->purchaseButton = AddPriceButton(card, title);
     view->iapButtonVisual = card;
     view->spinner = AddWaitingVeil(card);
-    kit::CloseButton(card).Name("closeButton").OnClick(view, &UIViewController::Hide);
+    view->closeButton = kit::CloseButton(card).Name("closeButton").OnClick(view, &UIViewController::Hide);
     view->piggyBankPurchaseCompletedUi = AddBreaking(canvas);
     return view;
 }

@@ -2,6 +2,7 @@
 
 #include "economy/templates/PiggyBankTemplates.h"
 #include "foundation/kit/Kit.h"
+#include "foundation/screens/SortOrder.h"
 
 namespace {
 constexpr float Width = 980;
@@ -126,6 +127,11 @@ Ref<NotEnoughCurrencyUi> BuildNotEnoughCoins(Object& root) {
         kit::Button(card, "shopButton", kit::Blue, Localised("Shop.MoreOffers")).Size(520, 130).FontSize(50);
     screen->spinner = AddWaitingVeil(card);
     kit::CloseButton(card).OnClick<&NotEnoughCurrencyUi::_OnClose>(screen);
+
+    // The popup closes as the coins come in, so its confetti falls on a layer of its own beside it.
+    const auto layer = kit::Box(*Ref<Object>(root.parent()), "NotEnoughCoinsConfetti").Stretch();
+    layer.Add<Canvas>()->sortingOrder = SortOrder::ScenePopup;
+    screen->confetti = AddConfetti(layer);
     return screen;
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -115,8 +116,17 @@ void DataFolder::Open(std::string path) {
     *dataFolder = std::move(path);
 }
 
+// Where the desktop keeps programs' data. The folder is only made when the engine opens it, so that a game that cannot
+// show itself leaves nothing behind.
 std::string DataFolder::ForCurrentUser(const char* organisation, const char* application) {
-    const std::string path = TakeFolderName(SDL_GetPrefPath(organisation, application));
-    if (path.empty()) throw std::runtime_error(fmt::format("There is no folder to save in: {}", SDL_GetError()));
-    return path;
+    const char* shared = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::string base;
+    if (shared && shared[0] == '/')
+        base = shared;
+    else if (home && home[0] == '/')
+        base = fmt::format("{}/.local/share", home);
+    else
+        throw std::runtime_error("There is no folder to save in: HOME is not set");
+    return fmt::format("{}/{}/{}", base, organisation, application);
 }

@@ -33,6 +33,6 @@ std::string PathOf(std::string_view name);
 
 /// For the engine: chooses the folder, and makes it if need be.
 void Open(std::string path);
-/// The platform's folder for this user.
+/// The platform's folder for this user, which is not made here.
 std::string ForCurrentUser(const char* organisation, const char* application);
 } // namespace DataFolder

@@ -1,5 +1,6 @@
 #include "engine/platform/MainLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -11,6 +12,8 @@ using Duration = std::chrono::duration<double>;
 
 /// Keeps the fans quiet where the display does not hold the loop back.
 constexpr int FastestFrameRate = 240;
+/// Without vertical sync nothing else does, and drawing more often would only heat the machine.
+constexpr int UnsyncedFrameRate = 60;
 
 void Loop(Window& window, Engine& engine) {
     auto previous = Clock::now();
@@ -25,9 +28,10 @@ void Loop(Window& window, Engine& engine) {
         }
         previous = now;
 
-        // A little early, so that a display of the same rate sets the pace rather than being missed.
-        const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : FastestFrameRate;
-        std::this_thread::sleep_until(now + Duration(0.98 / rate));
+        int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : FastestFrameRate;
+        if (!window.isSynced()) rate = std::min(rate, UnsyncedFrameRate);
+        // When synced, a little early, so that a display of the same rate sets the pace rather than being missed.
+        std::this_thread::sleep_until(now + Duration((window.isSynced() ? 0.98 : 1.0) / rate));
     }
 }
 } // namespace

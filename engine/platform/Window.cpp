@@ -71,7 +71,7 @@ Window::Window(const std::string& title, Shape shape) {
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) Fail("This game needs OpenGL ES 3.0, which the graphics driver does not offer");
-    SDL_GL_SetSwapInterval(1);
+    synced_ = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
     SDL_SetWindowMinimumSize(window_, 240, 320);
 
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) haptic_ = SDL_HapticOpen(0);

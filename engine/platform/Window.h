@@ -24,6 +24,8 @@ public:
     /// In pixels.
     Vec2i size() const;
     bool isMinimised() const;
+    /// Whether swapping waits for the display, which the driver may not grant.
+    bool isSynced() const { return synced_; }
     /// Hands what the player did to Input, Screen and Application.
     void PumpEvents();
     void Swap();
@@ -40,5 +42,6 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     _SDL_Haptic* haptic_ = nullptr;
+    bool synced_ = false;
     std::map<int64_t, int> fingers_;
 };

@@ -146,7 +146,9 @@ Routine HudUi::ConfirmFreezeWithVideo() {
 }
 
 void HudUi::_OnBackButtonPressed() {
-    if (!RemoteConfigLoader::LifeSystemSettings().enabled) return ConfirmQuit();
+    // Giving up is only asked about when it costs lives.
+    if (!RemoteConfigLoader::LifeSystemSettings().enabled || GameManager::Instance()->HasUnlimitedLives())
+        return ConfirmQuit();
     if (!MatchIsUndecided()) return;
 
     const auto popup = gameUi->ConfirmQuitController();

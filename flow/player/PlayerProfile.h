@@ -42,9 +42,11 @@ struct PlayerSave_0_1 : Save {
     std::vector<RefillableSave_0_1> refillables;
     /// The names of the tutorial steps that were seen.
     std::vector<std::string> _tutorials;
+    /// Until when bought lives are unlimited, as a saved moment; empty when they never were.
+    std::string unlimitedLivesEnd;
 
     FIELDS(highestLevelProgress, currentLevel, lastLevelSucceeded, coins, crowns, lives, currentRegion, onboardingEnded,
-           ownStarterPack, _dailyChallengeSave, _powerUps, refillables, _tutorials)
+           ownStarterPack, _dailyChallengeSave, _powerUps, refillables, _tutorials, unlimitedLivesEnd)
 };
 
 /// Wraps the player's record, and keeps a refill state for each currency that refills. It announces nothing.

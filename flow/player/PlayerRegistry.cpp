@@ -1,9 +1,21 @@
 #include "flow/player/PlayerRegistry.h"
+#include "foundation/utilities/TimeUtils.h"
 #include "match/powerups/PowerUpData.h"
 
 void PlayerRegistry::AddLives(int amount) {
     Set(record().lives, SaturatingAdd(Lives(), amount));
     OnCurrencyChanged(LifeCurrencyId);
+}
+
+TimeSpan PlayerRegistry::UnlimitedLivesLeft() const {
+    const std::optional<DateTime> end = TimeUtils::GetDateFromFormattedTimestamp(record().unlimitedLivesEnd);
+    const DateTime now = TimeUtils::Now();
+    return end && *end > now ? *end - now : TimeSpan{};
+}
+
+void PlayerRegistry::AddUnlimitedLives(TimeSpan span) {
+    if (span <= TimeSpan{}) return;
+    Set(record().unlimitedLivesEnd, TimeUtils::GetFormattedTimestamp(TimeUtils::Now() + UnlimitedLivesLeft() + span));
 }
 
 PowerUpSave_0_1* PlayerRegistry::FindPowerUp(const std::string& powerId) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "flow/player/PlayerProfile.h"
 #include "modes/onboarding/TutorialStep.h"
 
@@ -36,6 +37,10 @@ public:
     void AddCoins(int amount) { Set(record().coins, SaturatingAdd(Coins(), amount)); }
     void AddCrowns(int amount) { Set(record().crowns, SaturatingAdd(Crowns(), amount)); }
     void AddLives(int amount);
+    /// How long lives stay unlimited; zero when they are not.
+    TimeSpan UnlimitedLivesLeft() const;
+    /// Adds to what is left, if anything is.
+    void AddUnlimitedLives(TimeSpan span);
 
     int GetCurrency(std::string_view currencyId) const { return _playerProfile->GetCurrency(currencyId); }
     /// Announces nothing.

@@ -25,7 +25,7 @@ void ExtraTimeController::OnOpen() {
     coinTimeText->text = Format(_coinTimeLabel, settings.extraTimeWithCoins);
     coinCostText->text = Format(_coinCostLabel, settings.extraTimeCoinCost);
     giveUpCostText->text = Format("-{0}", settings.giveUpCost);
-    heartIcon->SetActive(settings.enabled);
+    heartIcon->SetActive(settings.enabled && !GameManager::Instance()->HasUnlimitedLives());
     RefreshCoinButton();
 }
 

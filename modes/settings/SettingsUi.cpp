@@ -24,6 +24,8 @@ void SettingsUi::OnOpen() {
     _nakamaServer = FindInScene<NakamaServerInitialization>();
     _nakamaServer->OnAccountMerged.Add(this, &SettingsUi::OnAccountMerged);
     RefreshFacebookLinkButtons(_nakamaServer->IsAuthenticatedWithFacebook());
+    // The store keeps what was bought once and for all, so the screen offers no restore.
+    restoreButton->SetActive(false);
 }
 
 void SettingsUi::_OnClose() {

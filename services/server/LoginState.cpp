@@ -11,8 +11,6 @@ LoginState::LoginState(std::string prefsKey) : _prefsKey(std::move(prefsKey)) {
         NakamaLog::LogError(fmt::format("The stored login state is damaged: {}", error.what()));
     }
     if (DeviceID().empty()) _isDeviceLinked = false;
-    NakamaLog::LogInfo(
-        fmt::format("Current Login state: Facebook linked {}, device linked {}", _isFacebookLinked, _isDeviceLinked));
 }
 
 void LoginState::SetIsFacebookLinked(bool linked) {

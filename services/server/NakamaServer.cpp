@@ -20,6 +20,8 @@ void NakamaServer::StartServer() {
     if (_environments.empty() || (disableServer && Application::IsDevelopmentBuild())) return;
     const auto* environment = GetCurrentEnvironment();
     if (!environment) return;
+    NakamaLog::LogInfo(fmt::format("Current Login state: Facebook linked {}, device linked {}",
+                                   loginState.IsFacebookLinked(), loginState.IsDeviceLinked()));
     Init(*environment);
     for (const auto& service : _services) service->OnNakamaStarted(*this);
 }

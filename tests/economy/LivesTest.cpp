@@ -64,6 +64,45 @@ TEST(Lives, AreSoldToAPlayerWhoHasNone) {
     EXPECT_TRUE(game.RunUntil([&] { return game.IsOpen("HudUi"); }, 1s));
 }
 
+TEST(Lives, AreUnlimitedForTheHoursBoughtThroughTheStoreAcrossARestart) {
+    Playtest game;
+    game.clock.now = DateTime(2026, 1, 31, 12, 0);
+    PlantLives(game, 0, "01/31/2026 12:00:00");
+    game.Lives("infiniteLivesTime", 2.5).StartAtMenu();
+    game.Press("_OnPlayButtonPressed");
+    EXPECT_TRUE(game.Shows("2:30:00"));
+    EXPECT_TRUE(game.Shows("$1.99"));
+    game.Press("com.ferrowind.burgovia.infinitelives");
+    game.Press("cancelPurchase");
+    game.Step(2);
+    EXPECT_TRUE(game.IsOpen("LifeRefillController"));
+    EXPECT_TRUE(game.CanPress("backButton"));
+    EXPECT_FALSE(game.hub().HasUnlimitedLives());
+
+    game.Press("com.ferrowind.burgovia.infinitelives");
+    game.Press("confirmPurchase");
+    game.Step(2);
+    EXPECT_FALSE(game.IsOpen("LifeRefillController"));
+    EXPECT_TRUE(game.Shows("2:29:5"));
+
+    // Losing costs nothing while they last, and giving up is not even asked about.
+    game.Boot();
+    game.Press("_OnPlayButtonPressed");
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsOpen("HudUi"); }, 2s));
+    game.Press("_OnBackButtonPressed");
+    EXPECT_FALSE(game.IsOpen("ConfirmQuitController"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanPress("_OnContinueButtonClicked"); }, 5s));
+    game.Press("_OnContinueButtonClicked");
+    game.Run(1s);
+    EXPECT_EQ(game.hub().Lives(), 0);
+
+    game.clock.now = game.clock.now + TimeSpan::FromHours(2.5);
+    game.Boot();
+    EXPECT_EQ(game.ui().lifeContainerUi()->lifeText->text, "0");
+    game.Press("_OnPlayButtonPressed");
+    EXPECT_TRUE(game.IsOpen("LifeRefillController"));
+}
+
 TEST(NextMatchAtOnce, LeadsToTheMenuWhenThePlayerBacksOut) {
     for (const auto& [lives, wayOut] : {std::pair{1, "backButton"}, {5, "closeButton"}}) {
         Playtest game;

@@ -2,7 +2,9 @@
 
 #include "economy/boosters/BoosterPacks.h"
 #include "economy/piggybank/PiggyBankRegistry.h"
+#include "economy/piggybank/PiggyBankViews.h"
 #include "economy/shop/ShopUi.h"
+#include "engine/ui/UiParticles.h"
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
 #include "match/powerups/PowerUpData.h"
@@ -94,6 +96,25 @@ TEST(Shop, APackBoughtOverThePowerShopShowsInItsStock) {
     EXPECT_THAT(ShownTexts(), testing::Contains(testing::Field(&ShownText::text, "6")));
 }
 
+TEST(NotEnoughCoins, RainsConfettiOverTheScreenBelowOnceTheCoinsAreBought) {
+    Playtest game;
+    game.StartAtMenu();
+    game.ui().notEnoughCurrencyUi()->Show(true);
+    const Ref<UiParticles> confetti = game.ui().notEnoughCurrencyUi()->confetti;
+    Order(game, "coinpack2");
+    game.Press("cancelPurchase");
+    game.Run(1s);
+    EXPECT_FALSE(confetti->IsPlaying());
+
+    game.Press(Product("coinpack2"));
+    game.Press("confirmPurchase");
+    game.Run(1s);
+    EXPECT_FALSE(game.IsOpen("NotEnoughCurrencyUi"));
+    EXPECT_TRUE(confetti->object().activeInHierarchy());
+    EXPECT_TRUE(confetti->IsPlaying());
+    EXPECT_TRUE(game.CanPress("_OnShopPressed"));
+}
+
 TEST(DailyCoins, CanBeClaimedOnceInEachDayAcrossRestarts) {
     Playtest game;
     game.Preference("DAILY_COINS_LastClaimed", "soon").StartAtMenu();
@@ -117,9 +138,13 @@ TEST(PiggyBank, IsSoldOnlyWhenItHoldsEnoughAndOnlyByItsOwnProduct) {
     game.hub().PiggyBankRegistry()->AddCoinsToPiggyBank(1);
     Pelloq::Purchase(Product("coinpack1"));
     game.Press("confirmPurchase");
+    // The view cannot be closed while the store is asked, and can again once the purchase has failed.
+    const Ref<Object> close = FindInScene<ZrkPiggyBank::PiggyBankPurchaseController>()->closeButton;
     Order(game, "piggybank");
+    EXPECT_FALSE(close->activeInHierarchy());
     game.Press("cancelPurchase");
     EXPECT_FALSE(game.IsOpen("PiggyBankPurchaseCompletedUi"));
+    EXPECT_TRUE(game.CanPress("closeButton"));
 
     for (int amount : {1500, 2000}) {
         Buy(game, "piggybank");
@@ -141,6 +166,15 @@ TEST(PiggyBank, PaysEvenIfTheGameIsClosedBeforeTheClaim) {
     game.Boot();
     EXPECT_EQ(game.hub().Coins(), 2300);
     EXPECT_EQ(game.hub().PiggyBankRegistry()->CoinAmount(), 0);
+}
+
+TEST(BoosterOffer, SaysSoWhenTheStoreFailedToStart) {
+    Playtest game;
+    game.Remote("puShopFeedback", true).StartAtMenu();
+    game.Press("_OnShopPressed");
+    game.ui().shopUi()->boosterPackController->OnInitializeFailure(InitializationFailureReason::NoProductsAvailable);
+    EXPECT_EQ(game.Logged("failed to initialize: NoProductsAvailable"), 1);
+    EXPECT_EQ(game.Logged("Shop failed to initialize"), 0);
 }
 
 TEST(TownOffers, AreGrantedOnceThoughTheStoreAnswersAfterTheTownIsGone) {

@@ -48,6 +48,7 @@ TEST(RealProgram, SaysInOneLineWhyItCannotShowItself) {
         EXPECT_EQ(game.ExitCode(), 1) << reason;
         EXPECT_THAT(game.Output(), HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+        EXPECT_FALSE(Files::Exists(home.path() + "/Ferrowind")) << reason;
     }
 }
 

@@ -72,7 +72,10 @@ TEST(Settings, TheStoreAndFacebookBothAnswer) {
     Playtest game;
     game.StartAtMenu();
     game.Press("_OnSettingsPressed");
-    game.Press("_OnRestorePurchasePressed");
+    game.Run(0.5s);
+    EXPECT_FALSE(game.CanPress("_OnRestorePurchasePressed"));
+    EXPECT_FALSE(game.Shows(LocManager::Get("Settings.Restore")));
+    game.ui().settingsUi()->_OnRestorePurchasePressed();
     EXPECT_TRUE(game.RunUntil([&] { return game.Shows("Success!"); }, 5s));
     game.Press("OnOkButtonClicked");
 

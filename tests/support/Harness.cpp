@@ -1,11 +1,34 @@
 #include "tests/support/Harness.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <thread>
 
 #include "engine/motion/Animator.h"
 
-TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "burgovia-XXXXXX") {
+namespace {
+/// Beside the program in the build folder, named after the process that made them, so that what an interrupted run
+/// left behind is recognised and removed by the next one.
+std::filesystem::path ScratchFolder() {
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path scratch = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "scratch";
+        std::filesystem::create_directories(scratch);
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(scratch, ignored)) {
+            const std::string name = entry.path().filename().string();
+            const int owner = std::atoi(name.c_str());
+            if (owner > 0 && kill(owner, 0) != 0 && errno == ESRCH) std::filesystem::remove_all(entry.path(), ignored);
+        }
+        return scratch;
+    }();
+    return folder;
+}
+} // namespace
+
+TemporaryFolder::TemporaryFolder() : path_(ScratchFolder() / fmt::format("{}-XXXXXX", getpid())) {
     if (!mkdtemp(path_.data())) throw std::runtime_error("could not make a temporary folder");
 }
 

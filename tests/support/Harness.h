@@ -17,7 +17,7 @@ struct ManualClock final : WallClock {
     TimeSpan UtcOffset() const override { return offset; }
 };
 
-/// A folder that is removed afterwards.
+/// A folder beside the program, removed afterwards, or by the next run if this one is interrupted.
 class TemporaryFolder {
 public:
     TemporaryFolder();

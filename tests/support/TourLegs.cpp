@@ -147,6 +147,12 @@ void Defeat(Tour& tour) {
     tour.See("lives");
     tour.Go("coinButton");
     tour.See("not-enough-coins");
+    tour.Go("com.ferrowind.burgovia.coinpack2");
+    tour.Go("confirmPurchase");
+    tour.See("not-enough-coins-bought", 0.7s);
+    tour.Go("com.ferrowind.burgovia.infinitelives");
+    tour.Go("confirmPurchase");
+    tour.See("lives-unlimited", 1.5s);
 }
 
 void Shops(Tour& tour) {

@@ -155,6 +155,7 @@ TEST(LevelEditor, AFileThatCannotBeReadIsNamedAndOnlyReplacedOnRequest) {
     for (const auto& [text, entry] : cases) {
         Designer game(text);
         EXPECT_TRUE(game.Shows(entry)) << text;
+        EXPECT_TRUE(game.Shows(DataFolder::PathOf(File) + ": ")) << text;
         game.Press("saveButton");
         game.Press("_OnKeepFilePressed");
         EXPECT_EQ(game.ReadFile(File), text);

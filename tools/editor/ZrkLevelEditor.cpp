@@ -36,8 +36,8 @@ LevelLayout ParseEditable(const LevelText& level) {
 std::optional<LevelLayout> ReadFile() {
     if (!Files::Exists(FilePath())) return {};
     const auto text = Files::Read(FilePath());
-    if (!text) throw ContentError(ZrkLevelEditor::FileName, "the file cannot be opened");
-    return ParseEditable({ZrkLevelEditor::FileName, *text});
+    if (!text) throw ContentError(FilePath(), "the file cannot be opened");
+    return ParseEditable({FilePath(), *text});
 }
 } // namespace
 
