@@ -6,6 +6,7 @@
 #include "flow/GameUi.h"
 #include "flow/player/PlayerEvents.h"
 #include "flow/player/PlayerRegistry.h"
+#include "foundation/localisation/LocManager.h"
 #include "foundation/utilities/TimeUtils.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
@@ -62,7 +63,7 @@ void LifeRefillController::OnOpen() {
     const LifeSystemSettings& settings = RemoteConfigLoader::LifeSystemSettings();
     rvLifeCountText->text = Format(_rvLifeCountLabel, settings.livesWithRv);
     coinLifeCountText->text = Format(_coinLifeCountLabel, settings.liveWithCoins);
-    coinCostText->text = Format(_coinCostLabel, settings.livesCoinCost);
+    coinCostText->text = Format(_coinCostLabel, LocManager::Count(settings.livesCoinCost));
 }
 
 void LifeRefillController::BuyWithCoins() {

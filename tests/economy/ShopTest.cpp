@@ -182,3 +182,16 @@ TEST(BoosterReminder, ComesAtItsLevelsWithPowerUpsOnUntilThePackIsBought) {
         EXPECT_FALSE(game.IsOpen("BoosterPackReminderController"));
     }
 }
+
+TEST(CoinCounter, GroupsTheDigitsAsThePlayersLanguageDoes) {
+    for (const auto& [language, shown] : {std::pair{SystemLanguage::English, "2,450"},
+                                          {SystemLanguage::German, "2.450"},
+                                          {SystemLanguage::French, "2\u202F450"}}) {
+        Playtest game;
+        game.setup.language = language;
+        game.Player("coins", 2450).StartAtMenu(20);
+        game.Run(1s);
+        EXPECT_TRUE(game.Shows(shown)) << EnumName(language);
+        EXPECT_FALSE(language != SystemLanguage::English && game.Shows("2,450")) << EnumName(language);
+    }
+}

@@ -6,6 +6,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
 #include "flow/results/MultiplierMeter.h"
+#include "foundation/localisation/LocManager.h"
 #include "match/LevelManager.h"
 #include "modes/battle/leaderboard/LeaderBoardController.h"
 #include "tests/support/Board.h"
@@ -128,7 +129,7 @@ TEST(ExtraTime, CanBePaidWithCoinsBoughtWhileTheMatchIsPaused) {
     game.Press("com.ferrowind.burgovia.coinpack1");
     game.Press("confirmPurchase");
     game.Run(2s);
-    EXPECT_EQ(game.ui().coinContainerUi()->coinText->text, FormatNumber(game.hub().Coins(), "#,##0"));
+    EXPECT_EQ(game.ui().coinContainerUi()->coinText->text, LocManager::Count(game.hub().Coins()));
 
     game.Press("_OnClose");
     ASSERT_EQ(Time::Scale(), 0);

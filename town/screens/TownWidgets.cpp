@@ -3,6 +3,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
+#include "foundation/localisation/LocManager.h"
 #include "foundation/localisation/LocalizerText.h"
 #include "town/TownProgressInfo.h"
 #include "town/data/BuildingData.h"
@@ -31,7 +32,7 @@ void TownInfoController::OnCreate() {
 }
 
 void TownInfoController::Refresh(const TownProgressInfo& info) {
-    populationText->text = std::to_string(info.TotalPopulation);
+    populationText->text = LocManager::Count(info.TotalPopulation);
     townName->SetLocId(info.TownNameLocId);
     if (!info.IsMaxLevel) return SetCurrentLevelProgress(info);
     maxLevelText->SetActive(true);
@@ -52,7 +53,7 @@ void TownInfoController::LevelUp() {
 
 void TownCenterUiController::SetHousingNeeds(int count) {
     housingNeedsContainer->SetActive(count > 0);
-    housingNeedsLocalizer->replaces = {std::to_string(count)};
+    housingNeedsLocalizer->replaces = {LocManager::Count(count)};
     housingNeedsLocalizer->Apply();
 }
 
