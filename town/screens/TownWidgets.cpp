@@ -59,6 +59,23 @@ void TownCenterUiController::SetHousingNeeds(int count) {
 
 void TownCenterUiController::OnLateUpdate() {
     housingNeedsContainer->SetAnchor(Vec2(worldCamera->WorldToViewportPoint(object().position() + labelOffset)));
+    if (!housingNeedsBubble || !housingNeedsSlide) return;
+
+    // The bubble points at the town centre where it can, and stays whole inside the safe area where it cannot.
+    Object& slide = housingNeedsSlide->object();
+    slide.SetLocalPosition(Vec3(0));
+    const Rect bubble = housingNeedsBubble->screenRect();
+    const float pixelsPerUnit = bubble.width / std::max(1.f, housingNeedsBubble->width());
+    if (bubble.width <= 0 || pixelsPerUnit <= 0) return;
+    const Rect safe = Screen::SafeArea();
+    const float margin = 12 * pixelsPerUnit;
+    Vec2 shift(0);
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = safe.min()[axis] + margin - bubble.min()[axis];
+        const float high = safe.max()[axis] - margin - bubble.max()[axis];
+        shift[axis] = low > 0 ? low : high < 0 ? std::max(high, low) : 0;
+    }
+    slide.SetLocalPosition(Vec3(shift / pixelsPerUnit, 0));
 }
 
 void SelectedBuildingController::Construct(Camera& worldCamera) {
