@@ -8,6 +8,7 @@
 #include "town/life/NPCEmojiHandler.h"
 #include "town/life/Walkers.h"
 #include "town/screens/TownBuilderController.h"
+#include "town/view/PlacementIndicator.h"
 #include "town/view/ZoomPanController.h"
 
 namespace {
@@ -272,6 +273,40 @@ TEST(TownPlay, ABuildingStaysOnItsCellWhenNothingFitsNearTheNewOne) {
     game.town().MoveBuilding(building, {-200, 0, -200});
     EXPECT_EQ(game.town().Grid().GetBuilding(22, 29), building);
     EXPECT_EQ(building->object().position(), Vec3(22, 0, 29));
+}
+
+TEST(TownPlay, ALargeBuildingsFootprintStaysUnderItWhileItIsDragged) {
+    TownSave_0_1 save;
+    save.level = 9;
+    save.radius = 9;
+    save.placedBuildings = {{"bank", "Bank", 19, 29, 1}, {"barn", "Barn", 29, 21, 1}};
+    TownPlaytest game;
+    game.PlantTown(save);
+    game.OpenTown();
+    const auto indicator = game.town().placementIndicator;
+    for (const auto& [x, z] : {std::pair{19, 29}, {29, 21}}) {
+        const auto building = game.town().Grid().GetBuilding(x, z);
+        ASSERT_TRUE(building);
+        game.Tap(game.OnScreen(building->VisualCenter()));
+        game.Press("moveButton");
+
+        // Slowly, so that the footprint catches up with the finger at each stop.
+        const Vec3 start = building->VisualCenter();
+        game.Pointer(Phase::Down, game.OnScreen(start));
+        for (const Vec3& step : {Vec3(-1.2f, 0, 0.4f), Vec3(-2.6f, 0, -1.3f), Vec3(-3.1f, 0, -2.8f)}) {
+            game.Pointer(Phase::Move, game.OnScreen(start + step));
+            game.Run(1s);
+            const Vec3 footprintMiddle = indicator->Position() + building->CenterOffset();
+            EXPECT_LE(std::abs(footprintMiddle.x - building->WorldVisualCenter().x), 0.5f) << building->Data().Id();
+            EXPECT_LE(std::abs(footprintMiddle.z - building->WorldVisualCenter().z), 0.5f) << building->Data().Id();
+        }
+        const Vec3 shown = indicator->Position();
+        game.Pointer(Phase::Up, game.OnScreen(start + Vec3(-3.1f, 0, -2.8f)));
+        game.Step();
+        EXPECT_EQ(Vec3(building->Position()), shown) << building->Data().Id();
+        game.Press("confirmButton");
+    }
+    ExpectTheSameTownAfterARestart(game);
 }
 
 TEST(TownPlay, ACancelledBuildingWaitsForTheNextVisit) {
