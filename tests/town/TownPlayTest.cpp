@@ -244,6 +244,31 @@ TEST(TownPlay, PansZoomsAndTurns) {
     EXPECT_NEAR(game.camera().object().eulerAngles().y, 270, 0.5f);
 }
 
+TEST(TownPlay, TheCameraPansOverTheTownAsItIsNowAndALittleWater) {
+    for (const int radius : {4, 9}) {
+        TownSave_0_1 save;
+        save.level = radius == 4 ? 0 : 9;
+        save.radius = radius;
+        TownPlaytest game;
+        game.PlantTown(save);
+        game.OpenTown();
+        const Vec3 middle = Vec3(game.town().Grid().Size()) * 0.5f + Vec3(0.5f, 0, 0.5f);
+        const Object& rig = game.town().CamController()->object();
+        const Vec2 centre = Vec2(Screen::Size()) * 0.5f;
+        for (const Vec2& way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+            float farthest = 0;
+            for (int drag = 0; drag < 6; ++drag) {
+                game.Drag(centre - way * 200.f, centre + way * 200.f);
+                game.Run(0.5s);
+                const Vec3 away = rig.position() - middle;
+                farthest = std::max({farthest, std::abs(away.x), std::abs(away.z)});
+            }
+            EXPECT_LE(farthest, float(radius) + 2.01f) << radius;
+            EXPECT_GE(farthest, float(radius)) << radius;
+        }
+    }
+}
+
 TEST(TownPlay, KeepsBuildingsItDoesNotKnowAndLoadsTheRest) {
     TownSave_0_1 save;
     save.placedBuildings = {
