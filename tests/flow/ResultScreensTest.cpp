@@ -144,9 +144,14 @@ TEST(ExtraTime, IsOfferedOnceAndThenTheLevelIsLost) {
     PressWhenItComes(game, "rvButton");
     game.Press("skipAd");
     EXPECT_EQ(Time::Scale(), 0);
+    // The offer's coin and life counters stand where the match's title is, which makes way for them.
+    EXPECT_TRUE(game.IsOpen("CoinContainerUi") && game.IsOpen("LifeContainerUi"));
+    EXPECT_FALSE(game.Shows(LocManager::LevelName(12)));
 
     game.Press("coinButton");
     EXPECT_EQ(game.hub().Coins(), 0);
+    game.Run(1s);
+    EXPECT_TRUE(game.Shows(LocManager::LevelName(12)));
     game.Run(59s);
     EXPECT_FALSE(LevelManager::Instance()->GameFinished);
     game.Run(2s);
