@@ -39,7 +39,10 @@ void PiggyBankContainerUi::ShowFeedbackText(int amount) {
 
 void PiggyBankContainerUi::ShowTextPanel(int total, int maximum) {
     LocManager::SetText(_coinText, total < maximum ? LocManager::Count(total) : LocManager::Get("Generic.Full"));
-    _coinText->object().parent()->SetActive(true);
+    Object& pill = *_coinText->object().parent();
+    // "Full" is no amount of coins, so it stands without the coin.
+    if (const auto coin = pill.Find("icon")) coin->SetActive(total < maximum);
+    pill.SetActive(true);
 }
 
 Ref<Object> PiggyBankContainerUi::IconTransform() const { return _image->object(); }

@@ -37,6 +37,7 @@ void PowerButtonShop::UpdateDatas() {
     LocManager::SetText(_Title, LocManager::Get(power.powerNameLocID));
     LocManager::SetText(_Price,
                         notFull ? LocManager::Count(power.currentShopDatas.cost) : LocManager::Get("Generic.Full"));
+    if (_PriceIcon) _PriceIcon->SetActive(notFull);
     _RvText->text = std::to_string(power.currentShopDatas.rvShopPuQuantity);
     _LockIcon->SetActive(!power.IsUnlocked());
     for (const auto& veil : _LockRenderer) veil->SetActive(!buyable);

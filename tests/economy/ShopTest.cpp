@@ -5,6 +5,7 @@
 #include "economy/shop/ShopUi.h"
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
+#include "foundation/localisation/LocManager.h"
 #include "match/powerups/PowerUpData.h"
 #include "services/publisher/Pelloq.h"
 #include "tests/support/Playtest.h"
@@ -125,7 +126,7 @@ TEST(PiggyBank, IsSoldOnlyWhenItHoldsEnoughAndOnlyByItsOwnProduct) {
         Buy(game, "piggybank");
         game.Press("OnBreakButtonClicked");
         game.Run(2.5s);
-        EXPECT_TRUE(game.Shows(std::to_string(amount)));
+        EXPECT_TRUE(game.Shows(LocManager::Count(amount)));
         game.Press("OnClaimButtonClicked");
         game.hub().PiggyBankRegistry()->AddCoinsToPiggyBank(2000);
         game.Press("_OnPiggyBankPressed");

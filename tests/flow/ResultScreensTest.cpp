@@ -61,7 +61,7 @@ TEST(LevelComplete, MultipliesTheRewardOnlyForAWatchedVideo) {
             PressWhenItComes(game, watches ? "finishAd" : "skipAd");
             ASSERT_TRUE(ReachesTheMenu(game));
             EXPECT_EQ(game.hub().Coins(), watches ? promised : 60) << piggy;
-            EXPECT_TRUE(game.Shows(std::to_string(game.hub().Coins())));
+            EXPECT_TRUE(game.Shows(LocManager::Count(game.hub().Coins())));
 
             EXPECT_EQ(events.Named("finish_menu").size(), 1u) << piggy << watches;
             EXPECT_EQ(events.Named(watches ? "rv_completed" : "rv_failed").size(), 1u);
