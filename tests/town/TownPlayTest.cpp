@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "economy/CoinContainerUi.h"
 #include "economy/shop/ShopUi.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/GameUi.h"
 #include "tests/support/SdkEvents.h"
 #include "tests/support/TownPlaytest.h"
 #include "town/life/NPCEmojiHandler.h"
 #include "town/life/Walkers.h"
 #include "town/screens/TownBuilderController.h"
+#include "town/screens/TownWidgets.h"
 #include "town/view/PlacementIndicator.h"
 #include "town/view/ZoomPanController.h"
 
@@ -267,6 +271,26 @@ TEST(TownPlay, TheCameraPansOverTheTownAsItIsNowAndALittleWater) {
             EXPECT_GE(farthest, float(radius)) << radius;
         }
     }
+}
+
+TEST(TownPlay, TheCrownCounterStandsClearOfTheTownsNameAndOfTheCoins) {
+    TownPlaytest game;
+    game.Cohort("crown_collection");
+    game.Player("crowns", 14);
+    game.OpenTown(22);
+    game.Run(1s);
+    ASSERT_TRUE(game.IsOpen("CoinContainerUi"));
+    const auto pillOf = [](const CoinContainerUi& counter) {
+        return counter.coinText->object().parent()->Get<RectTransform>()->screenRect();
+    };
+    const Rect crowns = pillOf(*game.ui().crownContainerUi()), coins = pillOf(*game.ui().coinContainerUi());
+    ASSERT_TRUE(game.ui().crownContainerUi()->object().activeInHierarchy());
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+    };
+    EXPECT_FALSE(overlaps(crowns, coins));
+    for (const Ref<Graphic>& part : FindInScene<TownInfoController>()->object().GetAllInChildren<Graphic>())
+        EXPECT_FALSE(overlaps(crowns, part->Get<RectTransform>()->screenRect())) << part->name();
 }
 
 TEST(TownPlay, KeepsBuildingsItDoesNotKnowAndLoadsTheRest) {
