@@ -4,6 +4,7 @@
 #include "flow/GameUi.h"
 #include "flow/menu/MainMenuUi.h"
 #include "foundation/audio/AudioManager.h"
+#include "foundation/localisation/LocManager.h"
 
 namespace {
 /// One flying coin stands for about three.
@@ -16,7 +17,7 @@ void CoinContainerUi::OnCreate() {
 }
 
 void CoinContainerUi::ShowNumber(int coins) {
-    coinText->text = FormatNumber(coins, "#,##0");
+    coinText->text = LocManager::Count(coins);
     previousCoins = coins;
 }
 

@@ -35,7 +35,11 @@ void GameManager::OnStartButtonPressed() {
     const LifeSystemSettings& lives = RemoteConfigLoader::LifeSystemSettings();
     if (lives.enabled && !CanAffordWithLives(lives.giveUpCost))
         return GameUi::Show({gameUi->LifeRefillController()}, true);
-    if (Settings().puShopFeedback && LevelProgress > 0) return GameUi::Show({gameUi->powerShopUi()}, true);
+    // The shop is for the next level of the campaign: a battle names no level, and the onboarding lessons run on
+    // one from the next without stopping.
+    if (Settings().puShopFeedback && LevelProgress > 0 && _gameMode != EGameMode::BATTLE &&
+        !IsOnboarding(LevelProgress))
+        return GameUi::Show({gameUi->powerShopUi()}, true);
 
     AudioManager::PlayButtonClick();
     if (Settings().StoryMode && WorldMapManager::Instance()) {

@@ -34,7 +34,7 @@ void TownManager::Construct(::TownRegistry& townRegistry, ::PlayerRegistry& play
     ground->SetPosition(WithY(middle, -0.01f));
     for (const auto& popUp : {buildingUnlockPopUpController, levelUpUnlockPopUpController})
         popUp->OnHidden.Add(this, &TownManager::OnUnlockPopUpHidden);
-    camController->SetBounds(float(levels.GetRadiusForLevel(levels.GetMaxLevel())));
+    FitCameraToTown();
     _buildingAchievements = townProgressionData->GenerateBuildingAchievements();
 
     _townCenterPosition = _town.Size() / 2 - Vec3i(1, 0, 1);
@@ -43,6 +43,15 @@ void TownManager::Construct(::TownRegistry& townRegistry, ::PlayerRegistry& play
     gridController->Display(false, false);
     radiusController->object().SetActive(displayNextRadiusIndicator).SetPosition(middle + Vec3(0.5f, 0.02f, 0.5f));
     placementIndicator->Hide();
+}
+
+// The camera looks over the town as it stands now, and not over the sea that it may one day grow into.
+void TownManager::FitCameraToTown() {
+    const float reach = float(_town.BuildRadius()) + cameraPanMargin;
+    const Vec3 middle = Vec3(_town.Size()) * 0.5f + Vec3(0.5f, 0, 0.5f);
+    camController->panBounds.x = middle.x - reach;
+    camController->panBounds.y = middle.z - reach;
+    camController->SetBounds(reach);
 }
 
 void TownManager::Initialize() {

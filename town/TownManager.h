@@ -40,6 +40,8 @@ public:
     Ref<BuildingPreviewController> buildingPreviewController;
     bool displayNextRadiusIndicator = false;
     float verticalDragOffset = 1;
+    /// How far past the edge of the build area, in cells, the camera may pan.
+    float cameraPanMargin = 2;
     int maxVillagerAmountInHub = 15;
     Ref<TownCenterUiController> townCenterUi;
     Ref<UnlockPopUpController> buildingUnlockPopUpController, levelUpUnlockPopUpController;
@@ -126,6 +128,7 @@ private:
     void HouseVillagers(bool debug);
     void OnLevelUp(int level, bool debug);
     void TryIncreaseRadius();
+    void FitCameraToTown();
     void PopulateHubWithVillagers();
     void PlaceCharacter(const ZrkTown::Building& building);
     static void SetBuildingEmoji(const ZrkTown::Building& building);

@@ -34,10 +34,14 @@ void TownManager::EnableBuildingDrag() {
 void TownManager::OnUpdate() {
     if (!_canDragBuilding || _currentMode == TownMode::Idle) return;
     const Vec3 point = GetWorldPositionFromMouse();
-    _selectedBuilding->object().SetPosition(point + Axis::Up * verticalDragOffset - _selectedBuilding->CenterOffset());
+    const Vec3 corner = point - _selectedBuilding->CenterOffset();
+    _selectedBuilding->object().SetPosition(corner + Axis::Up * verticalDragOffset);
 
+    // The footprint starts at the cell nearest the floating model's first corner, so that the two stay together
+    // whatever the building's size. A single cell is the one under the finger, as before.
     Vec3i found;
-    if (_town.SearchForValidPosition(_selectedBuilding->Data().size, Town::GetGridPosition(point), found))
+    if (_town.SearchForValidPosition(_selectedBuilding->Data().size,
+                                     Town::GetGridPosition(corner + Vec3(0.5f, 0, 0.5f)), found))
         placementIndicator->SetPosition(Vec3(found), false);
     else
         Log::Info("No Valid Position");

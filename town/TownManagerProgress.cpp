@@ -110,6 +110,7 @@ void TownManager::TryIncreaseRadius() {
     // In choice mode saving the radius comes back here, so it may have grown by more than one.
     _town.SetRadius(_town.BuildRadius() + 1);
     ground->SetRadius(float(_town.BuildRadius()), true);
+    FitCameraToTown();
 }
 
 void TownManager::PopulateHubWithVillagers() {

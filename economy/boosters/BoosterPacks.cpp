@@ -55,7 +55,7 @@ void BoosterPackController::ShowItems() {
         const auto view = Instantiate(boosterPackItemPrefab, container);
         if (const auto currency = ParseEnum<CurrencyType>(data)) {
             view->icon->sprite = CurrencyData::Of(*currency).Icon();
-            view->quantityText->text = Format("{0}", amount);
+            view->quantityText->text = LocManager::Count(amount);
         } else if (const PowerUpData* power = PowerUpData::Find(data)) {
             view->icon->sprite = power->powerIcon;
             view->quantityText->text = Format("x{0}", amount);

@@ -6,6 +6,7 @@
 #include "flow/GameUi.h"
 #include "flow/player/PlayerEvents.h"
 #include "flow/player/PlayerRegistry.h"
+#include "foundation/localisation/LocManager.h"
 #include "foundation/utilities/TimeUtils.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
@@ -86,7 +87,7 @@ void LifeRefillController::OnOpen() {
     coinLifeCountText->text = Format(_coinLifeCountLabel, settings.liveWithCoins);
     infiniteLifeTimeText->text =
         Format(_infiniteLifeTimeLabel, TimeUtils::GetTimeString(TimeSpan::FromHours(settings.infiniteLivesTime)));
-    coinCostText->text = Format(_coinCostLabel, settings.livesCoinCost);
+    coinCostText->text = Format(_coinCostLabel, LocManager::Count(settings.livesCoinCost));
     ShowSpinner(!correctlyInitialized);
     if (correctlyInitialized) inAppOffer->Init("", "", Products::InfiniteLives);
 }

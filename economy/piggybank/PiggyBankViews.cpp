@@ -27,7 +27,7 @@ int PayOut() {
 
 void PiggyBankPurchaseCompletedUi::OnShow(const std::any& parameter) {
     amount_ = std::any_cast<int>(parameter);
-    coinText->text = Format("{0}", amount_);
+    coinText->text = LocManager::Count(amount_);
     claimPanelCanvas->alpha = 0;
     claimPanelCanvas->blocksRaycasts = false;
     breakButton->interactable = true;
@@ -73,13 +73,14 @@ void PiggyBankPurchaseController::OnRefresh() {
     const bool full = state == PiggyBankState::Full;
     const auto content = std::ranges::find(piggyStateContents, state, &PiggyStateContent::State);
     if (content != piggyStateContents.end())
-        LocManager::SetText(descriptionText, Format(LocManager::Get(content->LocId), data.MinPurchaseAmount()));
+        LocManager::SetText(descriptionText,
+                            Format(LocManager::Get(content->LocId), LocManager::Count(data.MinPurchaseAmount())));
 
     ShowSpinner(false);
     purchaseButton->interactable = state != PiggyBankState::NotBreakable;
     piggyBankContainerUi->Show(full);
     piggyBankContainerUi->ShowTextPanel(Bank().CoinAmount(), data.MaxCoins());
-    coinAmountFullText->text = Format("<sprite=0> {0}", data.MaxCoins());
+    coinAmountFullText->text = "<sprite=0> " + LocManager::Count(data.MaxCoins());
     coinAmountFullText->SetActive(full);
     ray->SetActive(full);
 }

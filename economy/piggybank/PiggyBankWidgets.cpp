@@ -34,12 +34,15 @@ void PiggyBankContainerUi::Show(bool full) {
 void PiggyBankContainerUi::RefreshIcon(bool full) { _image->sprite = full ? fullSprite : notFullSprite; }
 
 void PiggyBankContainerUi::ShowFeedbackText(int amount) {
-    Instantiate(_feedbackText, _feedBackTextHolder)->Show(Format("+{0}", amount));
+    Instantiate(_feedbackText, _feedBackTextHolder)->Show("+" + LocManager::Count(amount));
 }
 
 void PiggyBankContainerUi::ShowTextPanel(int total, int maximum) {
-    LocManager::SetText(_coinText, total < maximum ? std::to_string(total) : LocManager::Get("Generic.Full"));
-    _coinText->object().parent()->SetActive(true);
+    LocManager::SetText(_coinText, total < maximum ? LocManager::Count(total) : LocManager::Get("Generic.Full"));
+    Object& pill = *_coinText->object().parent();
+    // "Full" is no amount of coins, so it stands without the coin.
+    if (const auto coin = pill.Find("icon")) coin->SetActive(total < maximum);
+    pill.SetActive(true);
 }
 
 Ref<Object> PiggyBankContainerUi::IconTransform() const { return _image->object(); }
@@ -48,7 +51,7 @@ void PiggyBankButtonController::Refresh(PiggyBankState state, int amount) {
     notBreakAble->SetActive(state == PiggyBankState::NotBreakable);
     breakAble->SetActive(state == PiggyBankState::Breakable);
     full->SetActive(state == PiggyBankState::Full);
-    coinAmountText->text = std::to_string(amount);
+    coinAmountText->text = LocManager::Count(amount);
 }
 
 } // namespace ZrkPiggyBank

@@ -23,12 +23,12 @@ void ShopUi::OnOpen() {
 
 void ShopUi::Stock() {
     std::string noAds = LocManager::Get("Shop.NoAds");
-    std::string daily = Format(LocManager::Get("Shop.DailyCoins"), iapDatabase->dailyCoinsAmount);
+    std::string daily = Format(LocManager::Get("Shop.DailyCoins"), LocManager::Count(iapDatabase->dailyCoinsAmount));
     std::string combined = noAds + " +\n" + daily;
     if (RemoteConfigLoader::RemoteSettings().mapProgression &&
         LocManager::CurrentLanguage() == SystemLanguage::English) {
         noAds = "NO ADS PACK";
-        daily = Format("+{0} COINS\nDAILY PACK", iapDatabase->dailyCoinsAmount);
+        daily = Format("+{0} COINS\nDAILY PACK", LocManager::Count(iapDatabase->dailyCoinsAmount));
         combined = "VIP PACK<size=60%>\n" + noAds + "\n" + daily;
     }
     const std::string aboutNoAds = LocManager::Get("Shop.NoAdsDescription");
@@ -42,9 +42,9 @@ void ShopUi::Stock() {
     offer(noAdsButton, Products::NoAds, noAds, aboutNoAds);
     offer(dailyCoinsButton, Products::DailyCoins, daily, aboutDaily);
     offer(noAdsDailyCoinsButton, Products::NoAdsDailyCoins, combined, aboutNoAds + "\n\n+\n\n" + aboutDaily);
-    offer(coinPack1Button, Products::CoinPack1, Format("{0}", iapDatabase->coinPack1Amount), "");
-    offer(coinPack2Button, Products::CoinPack2, Format("{0}", iapDatabase->coinPack2Amount), "");
-    offer(coinPack3Button, Products::CoinPack3, Format("{0}", iapDatabase->coinPack3Amount), "");
+    offer(coinPack1Button, Products::CoinPack1, LocManager::Count(iapDatabase->coinPack1Amount), "");
+    offer(coinPack2Button, Products::CoinPack2, LocManager::Count(iapDatabase->coinPack2Amount), "");
+    offer(coinPack3Button, Products::CoinPack3, LocManager::Count(iapDatabase->coinPack3Amount), "");
     LocManager::SetText(dailyCoinsComboText, daily);
 }
 
@@ -72,7 +72,7 @@ void ShopUi::RefreshButtons() {
 Routine ShopUi::RefreshDailyTimer() {
     for (;;) {
         const bool claimable = TimedRewardsManager::CanClaim(DAILY_COINS);
-        dailyCoinsButtonText->text = Format("{0}", iapDatabase->dailyCoinsAmount);
+        dailyCoinsButtonText->text = LocManager::Count(iapDatabase->dailyCoinsAmount);
         if (!claimable)
             dailyCoinsButtonText->text +=
                 "\n<size=50%>" + LocManager::ParseTimespan(TimedRewardsManager::TimeUntilNextClaim(DAILY_COINS));
@@ -125,7 +125,7 @@ void NotEnoughCurrencyUi::OnOpen() {
     ShowSpinner(!correctlyInitialized);
     coinPack2Button->SetActive(correctlyInitialized);
     if (correctlyInitialized)
-        coinPack2Button->Init(Format("{0}", iapDatabase->coinPack2Amount), "", Products::CoinPack2);
+        coinPack2Button->Init(LocManager::Count(iapDatabase->coinPack2Amount), "", Products::CoinPack2);
 }
 
 void NotEnoughCurrencyUi::OnShopClicked() {

@@ -23,7 +23,8 @@ Ref<CoinContainerUi> BuildCoinCounter(Object& root) {
 
     // The shop sells no crowns.
     counter->dressForCrowns = [=] {
-        pill.At(-185, -195).Blocking(false)["icon"].Get<Image>().sprite = "icons/crown";
+        // Beside the coins, where it stays clear of the town's name and of every title under the top row.
+        pill.Size(230, 84).At(-460, -90).Blocking(false)["icon"].Get<Image>().sprite = "icons/crown";
         pill["label"].Stretch(62, 4, 20, 4);
         plus.Hidden();
         DestroyComponent(*destination);

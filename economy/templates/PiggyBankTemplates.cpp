@@ -54,9 +54,9 @@ Sprite EconomyPicture(const std::string& model) {
     return Model::Icon("economy#" + model, {.size = 384, .yaw = 32, .pitch = 18});
 }
 
-Template<FeedbackTextUi> FeedbackTextTemplate() {
-    return {"FeedbackText", [](Object& root) {
-                const auto node = kit::Node(root).Size(0).CenterOn(Anchor::Center, 120, 60);
+Template<FeedbackTextUi> FeedbackTextTemplate(Vec2 from) {
+    return {"FeedbackText", [from](Object& root) {
+                const auto node = kit::Node(root).Size(0).CenterOn(Anchor::Center, from.x, from.y);
                 const auto feedback = root.Add<FeedbackTextUi>();
                 feedback->_text = kit::Text(node, {}, 84).Size(420, 120).Tint(kit::Gold);
                 feedback->_canvasGroup = node.Group();
@@ -73,7 +73,8 @@ kit::Node AddPiggyWidget(kit::Node parent, float size) {
     widget->_image = kit::Icon(node, widget->notFullSprite, size);
     widget->_coinText =
         kit::Pill(node, "icons/coin").Size(280, 84).CenterOn(Anchor::Bottom, 0, 0).Blocking(false)["label"];
-    widget->_feedbackText = FeedbackTextTemplate();
+    // Beside the pig, clear of the coin in its slot as it rises.
+    widget->_feedbackText = FeedbackTextTemplate({size * 0.75f, 0});
     widget->_feedBackTextHolder = widget->_coinsHolder = kit::Box(node, "coins").Size(0);
 
     const Ref<UiParticles> bounce = kit::Burst(node, "icons/coin").At(0, size * 0.3f).Hidden();

@@ -5,7 +5,8 @@
 
 /// A picture of `content/models/economy.json`: "piggy", "coin_sack" and so on.
 Sprite EconomyPicture(const std::string& model);
-Template<ZrkPiggyBank::FeedbackTextUi> FeedbackTextTemplate();
+/// A "+N" that rises from that point beside the middle of what it is put on, and fades.
+Template<ZrkPiggyBank::FeedbackTextUi> FeedbackTextTemplate(Vec2 from = {120, 60});
 /// The pig with its amount under it. It converts to its `PiggyBankContainerUi`.
 kit::Node AddPiggyWidget(kit::Node parent, float size);
 /// The button for the main menu. It converts to its `PiggyBankButtonController`.

@@ -1,6 +1,7 @@
 #include "flow/hud/ConfirmQuitController.h"
 
 #include "engine/ui/Controls.h"
+#include "foundation/localisation/LocManager.h"
 #include "services/settings/RemoteConfigLoader.h"
 
 void ConfirmQuitController::OnCreate() {
@@ -12,8 +13,8 @@ void ConfirmQuitController::OnCreate() {
 void ConfirmQuitController::OnOpen() {
     Time::SetScale(0);
     const int cost = RemoteConfigLoader::LifeSystemSettings().giveUpCost;
-    descriptionText->text = Format(_descriptionLabel, cost);
-    lifeCountText->text = Format("-{0}", cost);
+    descriptionText->text = Format(_descriptionLabel, LocManager::Count(cost));
+    lifeCountText->text = "-" + LocManager::Count(cost);
 }
 
 void ConfirmQuitController::OnConfirm() {

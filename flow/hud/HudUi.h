@@ -15,6 +15,8 @@ class UiParticles;
 /// drives it.
 class HudUi : public BaseScreenUi {
 public:
+    /// The title, the share bar and the clock.
+    Ref<Object> header;
     Ref<Label> levelText;
     Ref<RectTransform> shareBar;
     /// Stacked with blue on top, so each is filled to the sum of the shares up to its own.
@@ -32,6 +34,8 @@ public:
 
     void Init(int level);
     void SetTimerEnabled(bool enabled);
+    /// Sets the title, the share bar and the clock aside while a popup over the paused match shows its own counters.
+    void ShowHeader(bool show) { header->SetActive(show); }
     void SetRemainingTime(TimeSpan time);
     /// `totals` holds the score of each of the four teams, and `grandTotal` stands for the whole bar.
     void UpdateFill(const std::map<BuildingTeam, int>& totals, int grandTotal);

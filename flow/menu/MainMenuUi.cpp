@@ -95,7 +95,7 @@ void MainMenuUi::RefreshRegionButton() {
     if (!regionButton) return;
     const Ref<RegionsManager> regionManager = RegionsManager::Instance();
     const bool affordable = GameManager::Instance()->CanAffordWithCoins(regionManager->NEW_REGION_COST);
-    newRegionCostText->text = "<sprite=0> " + FormatNumber(regionManager->NEW_REGION_COST, "#,##0");
+    newRegionCostText->text = "<sprite=0> " + LocManager::Count(regionManager->NEW_REGION_COST);
     newRegionCostText->color = affordable ? Color::White : Color{0.8f, 0.2f, 0.2f, 1};
     newRegionIcon->sprite = regionManager->GetRegionIcon(regionManager->NextEnvironment());
     regionButtonShadow->SetActive(affordable);

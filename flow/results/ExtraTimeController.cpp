@@ -23,7 +23,7 @@ void ExtraTimeController::OnOpen() {
     const LifeSystemSettings& settings = RemoteConfigLoader::LifeSystemSettings();
     rvTimeText->text = Format(_rvTimeLabel, settings.extraTimeWithRv);
     coinTimeText->text = Format(_coinTimeLabel, settings.extraTimeWithCoins);
-    coinCostText->text = Format(_coinCostLabel, settings.extraTimeCoinCost);
+    coinCostText->text = Format(_coinCostLabel, LocManager::Count(settings.extraTimeCoinCost));
     giveUpCostText->text = Format("-{0}", settings.giveUpCost);
     heartIcon->SetActive(settings.enabled && !GameManager::Instance()->HasUnlimitedLives());
     RefreshCoinButton();

@@ -102,7 +102,7 @@ Routine LevelCompleteUi::IOpen() {
 void LevelCompleteUi::PayReward() {
     const int before = Hub().Coins();
     coinsEarned = _totalCoinsEarned = CalculateCoinsEarned();
-    rewardText->text = LocManager::Get("Generic.Reward") + ": <sprite=0> " + std::to_string(coinsEarned);
+    rewardText->text = LocManager::Get("Generic.Reward") + ": <sprite=0> " + LocManager::Count(coinsEarned);
     Hub().ChangeCoinBalance(coinsEarned);
     gameUi->coinContainerUi()->AnimateAmound(rewardText->object().position(), before, Hub().Coins());
 }

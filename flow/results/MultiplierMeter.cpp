@@ -38,7 +38,7 @@ void RVClaimButton::ProcessMultiplierTextLoop(int coins) {
 
 Routine RVClaimButton::FollowMeter() {
     for (const std::string claim = LocManager::Get("Generic.Claim");;) {
-        LocManager::SetText(buttonText, Format("{0} +{1}", claim, CalculateCoinsFromMeter()));
+        LocManager::SetText(buttonText, Format("{0} +{1}", claim, LocManager::Count(CalculateCoinsFromMeter())));
         co_await NextFrame();
     }
 }

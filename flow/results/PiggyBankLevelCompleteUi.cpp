@@ -48,7 +48,7 @@ Routine PiggyBankLevelCompleteUi::IOpen() {
 
     rewardPanel->SetActive(true);
     buttonContainer->SetActive(true);
-    coinRewardText->text = std::to_string(coinsEarned);
+    coinRewardText->text = LocManager::Count(coinsEarned);
     showMultiplier = CanOfferMultiplier();
     claimButton->SetActive(!showMultiplier);
     if (showMultiplier) {
@@ -88,14 +88,15 @@ Routine PiggyBankLevelCompleteUi::Multiply() {
     gameUi->coinContainerUi()->Doober(object(), button->object().position(), coinRewardText->object().position(),
                                       coinsEarned, _totalCoinsEarned, 0.2f, 0.25f);
     co_await Seconds(1.8);
-    coinRewardText->text = std::to_string(_totalCoinsEarned);
-    Instantiate(feedbackTextPrefab, coinRewardText->object())->Show(Format("+{0}", _totalCoinsEarned - coinsEarned));
+    coinRewardText->text = LocManager::Count(_totalCoinsEarned);
+    Instantiate(feedbackTextPrefab, coinRewardText->object())
+        ->Show("+" + LocManager::Count(_totalCoinsEarned - coinsEarned));
     co_await Seconds(1);
 
     const auto track = [this] { TrackRVCoinsMultiplier(float(_totalCoinsEarned)); };
     ShowMultiplierVideo(track, [this](bool watched) {
         owed_ = _totalCoinsEarned = watched ? _totalCoinsEarned : coinsEarned;
-        coinRewardText->text = std::to_string(owed_);
+        coinRewardText->text = LocManager::Count(owed_);
         StartRoutine(Claim());
     });
 }

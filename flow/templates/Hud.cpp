@@ -47,11 +47,14 @@ Ref<HudUi> BuildHud(Object& root) {
     kit::RoundButton(area, kit::Blue, "icons/back", 124)
         .CenterOn(Anchor::TopLeft, 96, -100)
         .OnClick<&HudUi::_OnBackButtonPressed>(hud);
-    hud->levelText = kit::Text(area, {}, 66).Size(560, 90).CenterOn(Anchor::Top, 0, -64);
-    AddShareBar(area, *hud);
+    // The title, the share of the board and the clock, which an offer over the paused match sets aside.
+    const auto header = kit::Box(area, "header").Stretch();
+    hud->header = header;
+    hud->levelText = kit::Text(header, {}, 66).Size(560, 90).CenterOn(Anchor::Top, 0, -64);
+    AddShareBar(header, *hud);
 
     const auto timer =
-        kit::Pill(area, "icons/clock").Size(200, 72).CenterOn(Anchor::TopRight, -116, -100).Blocking(false).Hidden();
+        kit::Pill(header, "icons/clock").Size(200, 72).CenterOn(Anchor::TopRight, -116, -100).Blocking(false).Hidden();
     timer["icon"].Size(84).CenterOn(Anchor::Left, 12, 0);
     hud->timerText = timer["label"].FontSize(42).Stretch(54, 4, 14, 4);
     hud->timeContainer = timer;

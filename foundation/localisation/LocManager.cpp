@@ -6,6 +6,31 @@
 namespace {
 RunStatic<std::optional<LocalizationData>> _locData;
 
+/// How each language groups the digits of a count. Spanish leaves four digits together ("1000", "12.000").
+struct DigitGroups {
+    SystemLanguage language;
+    std::string_view separator;
+    int shortestGrouped = 4;
+};
+
+constexpr std::string_view NarrowNoBreakSpace = "\u202F";
+
+constexpr DigitGroups Grouping[] = {
+    {SystemLanguage::English, ","},
+    {SystemLanguage::French, NarrowNoBreakSpace},
+    {SystemLanguage::German, "."},
+    {SystemLanguage::Spanish, ".", 5},
+    {SystemLanguage::Italian, "."},
+    {SystemLanguage::Portuguese, "."},
+    {SystemLanguage::Indonesian, "."},
+    {SystemLanguage::Russian, NarrowNoBreakSpace},
+    {SystemLanguage::Chinese, ","},
+    {SystemLanguage::ChineseSimplified, ","},
+    {SystemLanguage::ChineseTraditional, ","},
+    {SystemLanguage::Japanese, ","},
+    {SystemLanguage::Korean, ","},
+};
+
 const LocalizationData& Table() {
     if (!*_locData) *_locData = LocalizationData::Load("Localization");
     return **_locData;
@@ -21,6 +46,24 @@ SystemLanguage LocManager::CurrentLanguage() { return Table().CurrentLanguage();
 void LocManager::UpdateTextFont(TextStyle& label) { label.font = Font(Table().GetFont()); }
 
 std::string LocManager::LevelName(int level) { return Get("Generic.Level") + " " + std::to_string(level); }
+
+std::string LocManager::Count(long long number) {
+    // A language that the table has no column for reads English, and so writes its numbers as English does.
+    const SystemLanguage language = CurrentLanguage();
+    const auto* groups = std::ranges::find(Grouping, language, &DigitGroups::language);
+    if (groups == std::end(Grouping)) groups = &Grouping[0];
+
+    // The magnitude as unsigned, so that the smallest number has one too.
+    const unsigned long long magnitude = number < 0 ? 0ULL - static_cast<unsigned long long>(number) : number;
+    const std::string digits = std::to_string(magnitude);
+    std::string grouped;
+    const bool split = int(digits.size()) >= groups->shortestGrouped;
+    for (size_t at = 0; at < digits.size(); ++at) {
+        if (split && at > 0 && (digits.size() - at) % 3 == 0) grouped += groups->separator;
+        grouped += digits[at];
+    }
+    return number < 0 ? "-" + grouped : grouped;
+}
 
 std::string LocManager::ParseTimespan(TimeSpan span) {
     return Format("{0:#00}:{1:#00}:{2:#00}", span.hours(), span.minutes(), span.seconds());

@@ -28,6 +28,8 @@ void SetText(const Ref<T>& label, std::string text) {
 
 /// "Level 7"
 std::string LevelName(int level);
+/// A count with its digits grouped as the current language writes them: "2,450", "2.450", "2 450".
+std::string Count(long long number);
 /// "02:03:04". Days are dropped.
 std::string ParseTimespan(TimeSpan span);
 

@@ -5,6 +5,7 @@
 #include "match/LevelManager.h"
 #include "match/board/Avatar.h"
 #include "match/board/Building.h"
+#include "match/board/BuildingParts.h"
 #include "match/board/GameCamera.h"
 #include "meta/daily/DailyChallengesManager.h"
 
@@ -15,6 +16,8 @@ constexpr float JumpSeconds = 1.5f, JumpHeight = 6, SettleSeconds = 0.2f;
 /// It begins at home, which leaves the player time to get going.
 constexpr int JumpsAtHome = 2;
 constexpr int PointsPerLanding = 10;
+/// How far its tower's score rises while it stands on the roof, to be read over its head.
+constexpr float CounterLift = 5.2f;
 } // namespace
 
 void BossAvatar::OnStart() {
@@ -41,6 +44,7 @@ void BossAvatar::JumpOnRandomBuilding() {
     if (building) {
         building->OnCaptured.Remove(this);
         building->OnResized.Remove(this);
+        if (building->ui) building->ui->Lift(0);
     }
     building = target;
 
@@ -58,6 +62,7 @@ void BossAvatar::JumpOnRandomBuilding() {
 void BossAvatar::Land() {
     building->OnCaptured.Add(this, &BossAvatar::OnBuildingCaptured);
     building->OnResized.Add(this, &BossAvatar::OnBuildingResized);
+    if (building->ui) building->ui->Lift(CounterLift);
     Tweens::Rotate(object(), {0, -180, 0}, SettleSeconds);
     levelManager->gameCamera->Shake();
 

@@ -1,6 +1,7 @@
 #include "match/board/BuildingParts.h"
 
 #include "engine/effects/Particles.h"
+#include "engine/motion/Tween.h"
 #include "engine/ui/WorldGraphics.h"
 #include "match/LevelManager.h"
 #include "match/board/Building.h"
@@ -24,6 +25,12 @@ void BuildingMid::Kill(bool playParticle) {
 }
 
 void BuildingUi::SetCounterText(std::string text) { counter->text = std::move(text); }
+
+void BuildingUi::Lift(float height) {
+    if (!_restingHeight) _restingHeight = object().localPosition().y;
+    Tweens::Kill(object());
+    Tweens::LocalMoveY(object(), *_restingHeight + height, 0.2f);
+}
 
 void BuildingUi::UpdateConnections(int slots, int connected) {
     for (int i = 0; i < std::ssize(connectionFills); ++i) {

@@ -39,6 +39,12 @@ public:
     void ShowConnectionsContainer(bool on) { connectionsContainer->SetActive(on); }
     void ShowTapFinger(bool on) { tapFinger->SetActive(on); }
     void SetColor(Color teamColor) { color = teamColor; }
+    /// Raises the score and its pips that far above their place on the roof, so that whoever stands there is under
+    /// them; 0 brings them back.
+    void Lift(float height);
+
+private:
+    std::optional<float> _restingHeight;
 };
 
 /// Lets a hand-made level change when a chosen building is captured, say by opening a gate.

@@ -36,7 +36,8 @@ void PowerButtonShop::UpdateDatas() {
     _Icon->sprite = power.powerIcon;
     LocManager::SetText(_Title, LocManager::Get(power.powerNameLocID));
     LocManager::SetText(_Price,
-                        notFull ? std::to_string(power.currentShopDatas.cost) : LocManager::Get("Generic.Full"));
+                        notFull ? LocManager::Count(power.currentShopDatas.cost) : LocManager::Get("Generic.Full"));
+    if (_PriceIcon) _PriceIcon->SetActive(notFull);
     _RvText->text = std::to_string(power.currentShopDatas.rvShopPuQuantity);
     _LockIcon->SetActive(!power.IsUnlocked());
     for (const auto& veil : _LockRenderer) veil->SetActive(!buyable);

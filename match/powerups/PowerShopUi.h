@@ -20,6 +20,8 @@ public:
     std::vector<Ref<Object>> _LockRenderer;
     Ref<Button> _BuyButton;
     Ref<Object> _PowerButton, _LockIcon, _PriceObject, _RvButtonObject;
+    /// The coin beside the price, which goes when the stock is full and the price says so.
+    Ref<Object> _PriceIcon;
 
     void SetDatas(const PowerUpData& datas);
     void UpdateDatas();

@@ -47,5 +47,7 @@ void LevelManager::ShowExtraTimeOffer(bool open) {
     offer->OnBuyExtraTime.Remove(this);
     offer->OnGiveUp.Remove(this);
     GameUi::Show({gameUi->coinContainerUi(), offer}, open);
+    // The counters stand where the title and the clock are.
+    gameUi->hudUi()->ShowHeader(!open);
     if (RemoteConfigLoader::LifeSystemSettings().enabled) GameUi::Show({gameUi->lifeContainerUi()}, open);
 }

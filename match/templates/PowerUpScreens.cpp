@@ -59,13 +59,13 @@ Ref<PowerButtonShop> BuildShopItem(Object& root) {
             item->_LockRenderer = {veil};
         }
         const auto row = kit::Row(plate, 14).At(0, 8);
-        kit::Icon(row, icon, 70);
-        return std::pair(plate, row);
+        return std::tuple(plate, row, kit::Icon(row, icon, 70));
     };
-    const auto [price, priceRow] = face(kit::Green, "icons/coin");
+    const auto [price, priceRow, coin] = face(kit::Green, "icons/coin");
     item->_PriceObject = price;
+    item->_PriceIcon = coin;
     item->_Price = kit::Text(priceRow, {}, 52);
-    const auto [video, videoRow] = face(kit::Yellow, "icons/video");
+    const auto [video, videoRow, videoIcon] = face(kit::Yellow, "icons/video");
     item->_RvButtonObject = video;
     kit::Text(videoRow.Spacing(4), " +", 52);
     item->_RvText = kit::Text(videoRow, {}, 52);

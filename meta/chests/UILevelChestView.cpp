@@ -4,6 +4,7 @@
 #include "engine/ui/Ui.h"
 #include "flow/GameManager.h"
 #include "flow/player/PlayerRegistry.h"
+#include "foundation/localisation/LocManager.h"
 #include "meta/MetaUnlocks.h"
 #include "meta/chests/LevelChestRegistry.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -16,7 +17,7 @@ void UILevelChestProgressView::Construct() {
 }
 
 void UILevelChestProgressView::Refresh(int current, int maximum) {
-    progressText->text = Format("{0} / {1}", current, maximum);
+    progressText->text = Format("{0} / {1}", LocManager::Count(current), LocManager::Count(maximum));
     Gauge->SetValue(maximum == 0 ? 1 : float(current) / float(maximum));
     chestButton->interactable = maximum >= 0 && current >= maximum;
     if (maximum >= 0) (current < maximum ? onNotCollectible : onCollectible)();

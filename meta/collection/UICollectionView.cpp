@@ -5,6 +5,7 @@
 #include "flow/GameUi.h"
 #include "flow/player/PlayerRegistry.h"
 #include "foundation/audio/AudioData.h"
+#include "foundation/localisation/LocManager.h"
 #include "foundation/utilities/TimeUtils.h"
 #include "meta/collection/CollectionPopups.h"
 #include "meta/collection/CollectionRegistry.h"
@@ -24,7 +25,7 @@ void UICollectionView::Construct(CollectionRegistry& collectionRegistry, PlayerR
     _playerRegistry = playerRegistry;
     _gameUi = GameManager::Instance()->gameUi;
     _purchaseCostLabel = _purchaseCostText->text;
-    _purchaseCostText->text = Format(_purchaseCostLabel, _collectionDatabase->_purchaseCost);
+    _purchaseCostText->text = Format(_purchaseCostLabel, LocManager::Count(_collectionDatabase->_purchaseCost));
 
     _uiRouletteView->Construct(collectionRegistry);
     _uiRouletteView->OnBuyButtonClicked.Add(this, &UICollectionView::OnBuyPressed);
@@ -159,7 +160,7 @@ void UICollectionView::ShowRoulette(const UICollectionItemButton& cell) {
     roll.category = ActiveCategory();
     roll.selectedItem = &cell.Data();
     roll.preSpinCount = _collectionRegistry->GetItemFragmentCount(roll.category, cell.Data().Id());
-    roll.nextRollCostText = Format(_purchaseCostLabel, _collectionDatabase->_purchaseCost);
+    roll.nextRollCostText = Format(_purchaseCostLabel, LocManager::Count(_collectionDatabase->_purchaseCost));
     roll.canAffordNextRoll = CanAffordRoll();
     roll.allowRvRoll = true;
     for (const auto& each : _itemList) {

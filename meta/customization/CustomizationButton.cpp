@@ -4,6 +4,7 @@
 #include "engine/ui/Ui.h"
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
+#include "foundation/localisation/LocManager.h"
 #include "meta/customization/Customization.h"
 #include "meta/customization/CustomizationUi.h"
 
@@ -23,7 +24,7 @@ void CustomizationButton::Init(std::string skinId, Customization& category) {
         label->text = icon->sprite ? "" : id;
     } else {
         const char* currency = category.GetCurrencyType(id) == CurrencyType::Crowns ? "<sprite=1>" : "<sprite=0>";
-        label->text = currency + FormatNumber(category.GetPrice(id), " #,##0 ");
+        label->text = std::string(currency) + " " + LocManager::Count(category.GetPrice(id)) + " ";
     }
     if (unlockedVisualContainer) {
         unlockedVisualContainer->SetActive(owned && !worn);

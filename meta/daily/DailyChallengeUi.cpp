@@ -33,7 +33,7 @@ void DailyChallengeUi::RefreshScreen() {
     StopAllRoutines();
     gameUi->coinContainerUi()->SetAmount(gameManager->Coins(), true);
     LocManager::SetText(title, LocManager::Get("DailyChallenge.Title") + "\n" +
-                                   FormatNumber(DailyChallengesManager::GetTodaysNumber(), "#,##"));
+                                   LocManager::Count(DailyChallengesManager::GetTodaysNumber()));
 
     const bool completed = dcManager->Completed;
     for (const auto& part : {comeBackText, checkMark, okButton, winFeatureImage}) part->SetActive(completed);

@@ -62,7 +62,7 @@ TEST_P(EveryScreen, HoldsItsTextsInEveryLanguage) {
     for (const SystemLanguage language : Languages) {
         Tour tour(language, {540, 960}, [&](const std::string& stop) {
             for (const ShownText& shown : ShownTexts())
-                EXPECT_FALSE(shown.overflows || shown.missingGlyphs)
+                EXPECT_FALSE(shown.overflows || shown.missingGlyphs || shown.leavesSafeArea)
                     << stop << " in " << EnumName(language) << ": " << shown.text;
         });
         GetParam().play(tour);

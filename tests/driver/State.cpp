@@ -47,6 +47,7 @@ Json Labels() {
         label.Set("text", shown.text);
         label.Set("overflows", shown.overflows);
         label.Set("missingGlyphs", shown.missingGlyphs);
+        label.Set("leavesSafeArea", shown.leavesSafeArea);
         labels.Append(std::move(label));
     }
     return labels;

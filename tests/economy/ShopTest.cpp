@@ -7,6 +7,7 @@
 #include "engine/ui/UiParticles.h"
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
+#include "foundation/localisation/LocManager.h"
 #include "match/powerups/PowerUpData.h"
 #include "services/publisher/Pelloq.h"
 #include "tests/support/Playtest.h"
@@ -150,7 +151,7 @@ TEST(PiggyBank, IsSoldOnlyWhenItHoldsEnoughAndOnlyByItsOwnProduct) {
         Buy(game, "piggybank");
         game.Press("OnBreakButtonClicked");
         game.Run(2.5s);
-        EXPECT_TRUE(game.Shows(std::to_string(amount)));
+        EXPECT_TRUE(game.Shows(LocManager::Count(amount)));
         game.Press("OnClaimButtonClicked");
         game.hub().PiggyBankRegistry()->AddCoinsToPiggyBank(2000);
         game.Press("_OnPiggyBankPressed");
@@ -214,5 +215,18 @@ TEST(BoosterReminder, ComesAtItsLevelsWithPowerUpsOnUntilThePackIsBought) {
         ASSERT_EQ(game.IsOpen("BoosterPackReminderController"), expected) << level;
         if (expected) Buy(game, "starterpack");
         EXPECT_FALSE(game.IsOpen("BoosterPackReminderController"));
+    }
+}
+
+TEST(CoinCounter, GroupsTheDigitsAsThePlayersLanguageDoes) {
+    for (const auto& [language, shown] : {std::pair{SystemLanguage::English, "2,450"},
+                                          {SystemLanguage::German, "2.450"},
+                                          {SystemLanguage::French, "2\u202F450"}}) {
+        Playtest game;
+        game.setup.language = language;
+        game.Player("coins", 2450).StartAtMenu(20);
+        game.Run(1s);
+        EXPECT_TRUE(game.Shows(shown)) << EnumName(language);
+        EXPECT_FALSE(language != SystemLanguage::English && game.Shows("2,450")) << EnumName(language);
     }
 }

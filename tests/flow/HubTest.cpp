@@ -133,6 +133,18 @@ TEST(Hub, PlayNeedsLivesAndMayGoThroughThePowerShop) {
     }
 }
 
+TEST(Hub, ThePowerShopComesBeforeACampaignLevelAndNotBeforeABattle) {
+    Playtest game;
+    game.Remote("puShopFeedback", true)
+        .Player("_tutorials", ToJson(std::vector<std::string>{"BATTLE_MODE"}))
+        .StartAtMenu(12);
+    game.hub().ChangeGameMode(EGameMode::BATTLE);
+    game.Press("_OnPlayButtonPressed");
+    game.Run(1s);
+    EXPECT_FALSE(game.IsOpen("PowerShopUi"));
+    EXPECT_TRUE(game.IsOpen("SearchOpponentView"));
+}
+
 TEST(Hub, ContinuingLeadsToTheMenuUnlessTheCohortStartsByItself) {
     for (auto [cohort, scene] : {std::pair{"control", "Scene"}, {"auto_start", "JSONLevels"}}) {
         Playtest game;

@@ -122,7 +122,8 @@ TEST(MainMenu, EveryLabelFitsInEveryLanguage) {
         game.ui().mainMenuUi()->collectionMetaButton->SetActive(true);
         game.Step();
         for (const ShownText& label : ShownTexts()) {
-            EXPECT_FALSE(label.overflows) << label.text;
+            EXPECT_FALSE(label.overflows || label.leavesSafeArea)
+                << label.text << " in " << EnumName(game.setup.language);
             EXPECT_EQ(label.missingGlyphs, 0) << label.text;
         }
     }

@@ -6,6 +6,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
 #include "flow/results/MultiplierMeter.h"
+#include "foundation/localisation/LocManager.h"
 #include "match/LevelManager.h"
 #include "modes/battle/leaderboard/LeaderBoardController.h"
 #include "tests/support/Board.h"
@@ -60,7 +61,7 @@ TEST(LevelComplete, MultipliesTheRewardOnlyForAWatchedVideo) {
             PressWhenItComes(game, watches ? "finishAd" : "skipAd");
             ASSERT_TRUE(ReachesTheMenu(game));
             EXPECT_EQ(game.hub().Coins(), watches ? promised : 60) << piggy;
-            EXPECT_TRUE(game.Shows(std::to_string(game.hub().Coins())));
+            EXPECT_TRUE(game.Shows(LocManager::Count(game.hub().Coins())));
 
             EXPECT_EQ(events.Named("finish_menu").size(), 1u) << piggy << watches;
             EXPECT_EQ(events.Named(watches ? "rv_completed" : "rv_failed").size(), 1u);
@@ -128,7 +129,7 @@ TEST(ExtraTime, CanBePaidWithCoinsBoughtWhileTheMatchIsPaused) {
     game.Press("com.ferrowind.burgovia.coinpack1");
     game.Press("confirmPurchase");
     game.Run(2s);
-    EXPECT_EQ(game.ui().coinContainerUi()->coinText->text, FormatNumber(game.hub().Coins(), "#,##0"));
+    EXPECT_EQ(game.ui().coinContainerUi()->coinText->text, LocManager::Count(game.hub().Coins()));
 
     game.Press("_OnClose");
     ASSERT_EQ(Time::Scale(), 0);
@@ -143,9 +144,14 @@ TEST(ExtraTime, IsOfferedOnceAndThenTheLevelIsLost) {
     PressWhenItComes(game, "rvButton");
     game.Press("skipAd");
     EXPECT_EQ(Time::Scale(), 0);
+    // The offer's coin and life counters stand where the match's title is, which makes way for them.
+    EXPECT_TRUE(game.IsOpen("CoinContainerUi") && game.IsOpen("LifeContainerUi"));
+    EXPECT_FALSE(game.Shows(LocManager::LevelName(12)));
 
     game.Press("coinButton");
     EXPECT_EQ(game.hub().Coins(), 0);
+    game.Run(1s);
+    EXPECT_TRUE(game.Shows(LocManager::LevelName(12)));
     game.Run(59s);
     EXPECT_FALSE(LevelManager::Instance()->GameFinished);
     game.Run(2s);

@@ -119,11 +119,35 @@ TEST(KitGallery, EveryScreenFitsItsTextsAndDrawsInAFewCalls) {
         for (const ShownText& shown : ShownTexts()) {
             EXPECT_FALSE(shown.overflows) << shown.text;
             EXPECT_EQ(shown.missingGlyphs, 0) << shown.text;
+            EXPECT_FALSE(shown.leavesSafeArea) << shown.text;
         }
         const DrawStats cost = game.Shot(fmt::format("{}/kit-{}.png", chosen ? chosen : scratch.path(), screen.name()));
         EXPECT_GT(cost.triangles, 100);
         EXPECT_LE(cost.drawCalls, 6);
     }
+}
+
+TEST(KitGallery, ALabelThatFitsItsBoxButLeavesTheScreenIsCaught) {
+    Sandbox game;
+    Screen::Resize(540, 960, Rect{0, 0, 540, 900});
+    const auto canvas = kit::Canvas("Canvas");
+    const auto leaves = [&](Anchor place, float x, float y) {
+        const auto label = kit::Body(canvas, "Homes needed: 10", 36).Size(420, 60).CenterOn(place, x, y);
+        game.Step();
+        const bool left =
+            std::ranges::any_of(ShownTexts(), [](const ShownText& shown) { return shown.leavesSafeArea; });
+        Destroy(label.object());
+        game.Step();
+        EXPECT_FALSE(std::ranges::any_of(ShownTexts(), [](const ShownText& shown) { return shown.overflows; }));
+        return left;
+    };
+    EXPECT_FALSE(leaves(Anchor::Center, 0, 0));
+    EXPECT_FALSE(leaves(Anchor::Right, -240, 0));
+    EXPECT_TRUE(leaves(Anchor::Right, 60, 0));
+    EXPECT_TRUE(leaves(Anchor::Left, -60, 0));
+    // Inside the screen, but under the notch.
+    EXPECT_TRUE(leaves(Anchor::Top, 0, -30));
+    EXPECT_FALSE(leaves(Anchor::Top, 0, -200));
 }
 
 } // namespace

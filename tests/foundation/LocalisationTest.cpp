@@ -88,3 +88,30 @@ TEST(Localisation, TheShippedTableFollowsTheDeviceAndIsComplete) {
         }
     }
 }
+
+TEST(Localisation, CountsAreGroupedAsEachLanguageWritesThem) {
+    Sandbox game;
+    constexpr std::string_view narrow = "\u202F";
+    struct Case {
+        SystemLanguage language;
+        long long number;
+        std::string shown;
+    };
+    for (const auto& [language, number, shown] : std::vector<Case>{
+             {English, 2450, "2,450"},
+             {English, 999, "999"},
+             {English, -1234567, "-1,234,567"},
+             {English, std::numeric_limits<long long>::min(), "-9,223,372,036,854,775,808"},
+             {French, 2450, fmt::format("2{}450", narrow)},
+             {Russian, 1000000, fmt::format("1{0}000{0}000", narrow)},
+             {German, 2133, "2.133"},
+             {Italian, 1000, "1.000"},
+             {Spanish, 2450, "2450"},
+             {Spanish, 12000, "12.000"},
+             {Japanese, 2450, "2,450"},
+             {Dutch, 2450, "2,450"},
+         }) {
+        UseTable(language);
+        EXPECT_EQ(LocManager::Count(number), shown) << EnumName(language) << " " << number;
+    }
+}

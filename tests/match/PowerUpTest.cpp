@@ -2,11 +2,13 @@
 
 #include "economy/CoinContainerUi.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
 #include "flow/player/PlayerRegistry.h"
 #include "match/board/Building.h"
 #include "match/powerups/PowerBar.h"
+#include "match/powerups/PowerShopUi.h"
 #include "match/powerups/PowerUpData.h"
 #include "modes/onboarding/TutorialManager.h"
 #include "tests/support/MatchPlaytest.h"
@@ -113,6 +115,9 @@ TEST(PowerShop, SellsForCoinsThenForAVideoAndLeadsIntoTheLevel) {
     game.Press("finishAd");
     game.Run(0.5s);
     EXPECT_TRUE(game.Shows("+5") && game.Shows("Full"));
+    // A full stock has no price, and so no coin beside it.
+    for (const Ref<PowerButtonShop>& item : FindAllInScene<PowerButtonShop>())
+        EXPECT_EQ(item->_PriceIcon->activeInHierarchy(), item->_Price->text != "Full") << item->_Price->text;
 
     game.Press("_ContinueButton");
     game.Run(1s);

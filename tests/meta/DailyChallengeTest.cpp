@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/WorldGraphics.h"
 #include "flow/menu/Peeps.h"
 #include "match/board/Avatar.h"
 #include "match/board/BossAvatar.h"
+#include "match/board/BuildingParts.h"
 #include "match/levels/LevelSets.h"
 #include "meta/customization/CustomizationManager.h"
 #include "meta/daily/DailyChallengesManager.h"
@@ -159,6 +163,12 @@ TEST(Boss, BuildsUpItsOwnTowerFirstAndThenSmashesAnotherWithoutDecidingTheMatch)
     const BossAvatar& boss = *FindInScene<BossAvatar>();
     EXPECT_EQ(game.building(1).Score, 16);
     EXPECT_LT(glm::distance(boss.object().position(), game.building(1).GetTopPositionCalculated()), 0.01f);
+    // Its tower's score is read over its head, not across its face.
+    const auto onScreen = [](Vec3 world) { return Vec2(Camera::Main()->WorldToScreenPoint(world)); };
+    const WorldLabel& score = *game.building(1).ui->counter;
+    for (const Ref<Renderer>& part : boss.avatar->headParent->GetAllInChildren<Renderer>())
+        EXPECT_GT(onScreen(score.object().TransformPoint(Vec3(score.offset, 0))).y,
+                  onScreen(part->bounds().center()).y);
 
     // With 40% of the board the player gets 12.2 s, and then, with 20%, 13.6 s. The second jump finds no other tower.
     game.Run(23s);

@@ -62,6 +62,19 @@ TEST(Onboarding, EveryLessonOfBothVariantsIsWonByFollowingTheHand) {
     }
 }
 
+TEST(Onboarding, TheLessonsRunOnWithoutThePreLevelShop) {
+    Playtest game;
+    game.Remote("OnboardingButtonPopup", true).Remote("puShopFeedback", true).Remote("MetaMode", 2).Boot();
+    for (int level = 0; level < 2; ++level) {
+        game.Run(1s);
+        ASSERT_THAT(Scenes::ActiveName(), testing::StartsWith(fmt::format("Level_{}_Onboarding", level)));
+        ASSERT_TRUE(FollowTheHand(game, 70s));
+        game.hub().OnContinueButtonPressed();
+        game.Run(0.5s);
+        EXPECT_FALSE(game.IsOpen("PowerShopUi"));
+    }
+}
+
 TEST(Onboarding, HelpPausesTheLessonAndIsCounted) {
     Playtest game;
     game.Remote("OnboardingButtonPopup", true).Boot();

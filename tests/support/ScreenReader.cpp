@@ -18,6 +18,33 @@ std::optional<ReachableControl> FindControl(std::string_view name) {
         if (control.name == name && (!found || (control.enabled && !found->enabled))) found = control;
     return found;
 }
+/// Whether the letters that a clip lets through reach out of the safe area. A label may fit its box and still run off
+/// the screen, when the box itself is placed near an edge.
+bool LeavesSafeArea(const Label& label, const Rect& clip) {
+    const Rect safe = Screen::SafeArea();
+    // The screen itself clips every canvas; only a mask inside it, as a scrolling list has, hides letters on purpose.
+    Vec2 low = clip.min(), high = clip.max();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (low[axis] <= 0.5f) low[axis] = -1e9f;
+        if (high[axis] >= Screen::Size()[axis] - 0.5f) high[axis] = 1e9f;
+    }
+    const Rect mask = Rect::FromCorners(low, high);
+    const Vec2 origin = label.rectTransform().rect().min();
+    for (const PlacedGlyph& placed : label.layout().glyphs) {
+        const float width =
+            placed.sprite.empty() ? placed.glyph.advance * placed.size : TextLayout::PictureSize * placed.size;
+        if (width <= 0) continue;
+        const Vec2 foot = origin + placed.pen - Vec2(0, 0.2f * placed.size);
+        const Vec2 head = origin + placed.pen + Vec2(width, 0.75f * placed.size);
+        for (const Vec2& corner : {foot, head, Vec2(foot.x, head.y), Vec2(head.x, foot.y)}) {
+            const Vec2 point = label.object().TransformPoint(Vec3(corner, 0));
+            // A pixel's grace, for letters that only touch the edge.
+            if (mask.Contains(point) && !Rect::FromCorners(safe.min() - 1.f, safe.max() + 1.f).Contains(point))
+                return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 std::vector<ReachableControl> ReachableControls() {
@@ -37,7 +64,8 @@ std::vector<ShownText> ShownTexts() {
     for (const ShownGraphic& shown : ShownGraphics()) {
         const auto* label = dynamic_cast<const Label*>(shown.graphic);
         if (label && !label->text.empty() && shown.alpha * label->color.a > 0)
-            texts.push_back({label->text, label->overflows(), label->missingGlyphs()});
+            texts.push_back(
+                {label->text, label->overflows(), label->missingGlyphs(), LeavesSafeArea(*label, shown.clip)});
     }
     return texts;
 }

@@ -14,6 +14,8 @@ struct ShownText {
     std::string text;
     bool overflows;
     int missingGlyphs;
+    /// Some of its letters, as far as nothing clips them, stand outside the screen's safe area.
+    bool leavesSafeArea;
 };
 
 /// Both run from back to front.

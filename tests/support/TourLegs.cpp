@@ -126,6 +126,10 @@ void Leaderboards(Tour& tour) {
     tour.See("result-leaderboard");
     tour.Go("_OnNoThanksClicked");
     tour.See("leaderboard", 6s);
+    tour.Quit();
+
+    Veteran(tour, "crown_collection").StartAtMenu(22);
+    tour.See("town-crowns");
 }
 
 void Defeat(Tour& tour) {

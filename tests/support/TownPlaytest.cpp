@@ -59,8 +59,8 @@ Vec2 TownPlaytest::OnScreen(Vec3 world) {
 }
 
 void TownPlaytest::DragTo(Vec3i cell) {
-    const Vec2 from = OnScreen(town().SelectedBuilding()->VisualCenter());
-    Drag(from, OnScreen(Vec3(cell) + Vec3(0.5f, 0, 0.5f)));
+    const auto building = town().SelectedBuilding();
+    Drag(OnScreen(building->VisualCenter()), OnScreen(Vec3(cell) + building->CenterOffset()));
 }
 
 TownSave_0_1 CrowdedTown(int buildings, int radius) {

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "economy/CoinContainerUi.h"
 #include "economy/shop/ShopUi.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/GameUi.h"
 #include "tests/support/SdkEvents.h"
 #include "tests/support/TownPlaytest.h"
 #include "town/life/NPCEmojiHandler.h"
 #include "town/life/Walkers.h"
 #include "town/screens/TownBuilderController.h"
+#include "town/screens/TownWidgets.h"
+#include "town/view/PlacementIndicator.h"
 #include "town/view/ZoomPanController.h"
 
 namespace {
@@ -243,6 +248,51 @@ TEST(TownPlay, PansZoomsAndTurns) {
     EXPECT_NEAR(game.camera().object().eulerAngles().y, 270, 0.5f);
 }
 
+TEST(TownPlay, TheCameraPansOverTheTownAsItIsNowAndALittleWater) {
+    for (const int radius : {4, 9}) {
+        TownSave_0_1 save;
+        save.level = radius == 4 ? 0 : 9;
+        save.radius = radius;
+        TownPlaytest game;
+        game.PlantTown(save);
+        game.OpenTown();
+        const Vec3 middle = Vec3(game.town().Grid().Size()) * 0.5f + Vec3(0.5f, 0, 0.5f);
+        const Object& rig = game.town().CamController()->object();
+        const Vec2 centre = Vec2(Screen::Size()) * 0.5f;
+        for (const Vec2& way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+            float farthest = 0;
+            for (int drag = 0; drag < 6; ++drag) {
+                game.Drag(centre - way * 200.f, centre + way * 200.f);
+                game.Run(0.5s);
+                const Vec3 away = rig.position() - middle;
+                farthest = std::max({farthest, std::abs(away.x), std::abs(away.z)});
+            }
+            EXPECT_LE(farthest, float(radius) + 2.01f) << radius;
+            EXPECT_GE(farthest, float(radius)) << radius;
+        }
+    }
+}
+
+TEST(TownPlay, TheCrownCounterStandsClearOfTheTownsNameAndOfTheCoins) {
+    TownPlaytest game;
+    game.Cohort("crown_collection");
+    game.Player("crowns", 14);
+    game.OpenTown(22);
+    game.Run(1s);
+    ASSERT_TRUE(game.IsOpen("CoinContainerUi"));
+    const auto pillOf = [](const CoinContainerUi& counter) {
+        return counter.coinText->object().parent()->Get<RectTransform>()->screenRect();
+    };
+    const Rect crowns = pillOf(*game.ui().crownContainerUi()), coins = pillOf(*game.ui().coinContainerUi());
+    ASSERT_TRUE(game.ui().crownContainerUi()->object().activeInHierarchy());
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+    };
+    EXPECT_FALSE(overlaps(crowns, coins));
+    for (const Ref<Graphic>& part : FindInScene<TownInfoController>()->object().GetAllInChildren<Graphic>())
+        EXPECT_FALSE(overlaps(crowns, part->Get<RectTransform>()->screenRect())) << part->name();
+}
+
 TEST(TownPlay, KeepsBuildingsItDoesNotKnowAndLoadsTheRest) {
     TownSave_0_1 save;
     save.placedBuildings = {
@@ -272,6 +322,40 @@ TEST(TownPlay, ABuildingStaysOnItsCellWhenNothingFitsNearTheNewOne) {
     game.town().MoveBuilding(building, {-200, 0, -200});
     EXPECT_EQ(game.town().Grid().GetBuilding(22, 29), building);
     EXPECT_EQ(building->object().position(), Vec3(22, 0, 29));
+}
+
+TEST(TownPlay, ALargeBuildingsFootprintStaysUnderItWhileItIsDragged) {
+    TownSave_0_1 save;
+    save.level = 9;
+    save.radius = 9;
+    save.placedBuildings = {{"bank", "Bank", 19, 29, 1}, {"barn", "Barn", 29, 21, 1}};
+    TownPlaytest game;
+    game.PlantTown(save);
+    game.OpenTown();
+    const auto indicator = game.town().placementIndicator;
+    for (const auto& [x, z] : {std::pair{19, 29}, {29, 21}}) {
+        const auto building = game.town().Grid().GetBuilding(x, z);
+        ASSERT_TRUE(building);
+        game.Tap(game.OnScreen(building->VisualCenter()));
+        game.Press("moveButton");
+
+        // Slowly, so that the footprint catches up with the finger at each stop.
+        const Vec3 start = building->VisualCenter();
+        game.Pointer(Phase::Down, game.OnScreen(start));
+        for (const Vec3& step : {Vec3(-1.2f, 0, 0.4f), Vec3(-2.6f, 0, -1.3f), Vec3(-3.1f, 0, -2.8f)}) {
+            game.Pointer(Phase::Move, game.OnScreen(start + step));
+            game.Run(1s);
+            const Vec3 footprintMiddle = indicator->Position() + building->CenterOffset();
+            EXPECT_LE(std::abs(footprintMiddle.x - building->WorldVisualCenter().x), 0.5f) << building->Data().Id();
+            EXPECT_LE(std::abs(footprintMiddle.z - building->WorldVisualCenter().z), 0.5f) << building->Data().Id();
+        }
+        const Vec3 shown = indicator->Position();
+        game.Pointer(Phase::Up, game.OnScreen(start + Vec3(-3.1f, 0, -2.8f)));
+        game.Step();
+        EXPECT_EQ(Vec3(building->Position()), shown) << building->Data().Id();
+        game.Press("confirmButton");
+    }
+    ExpectTheSameTownAfterARestart(game);
 }
 
 TEST(TownPlay, ACancelledBuildingWaitsForTheNextVisit) {

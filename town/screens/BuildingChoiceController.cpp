@@ -2,6 +2,7 @@
 
 #include "engine/motion/Animator.h"
 #include "engine/ui/Ui.h"
+#include "foundation/localisation/LocManager.h"
 #include "foundation/localisation/LocalizerText.h"
 #include "foundation/utilities/ExtensionMethodsList.h"
 #include "services/analytics/Constants.h"
@@ -16,7 +17,7 @@ void BuildingButtonController::Construct(const BuildingAchievement& achievement,
     toggle->SetOn(false);
     buildingIcon->sprite = achievement.BuildingData->icon;
     buildingName->SetLocId(achievement.BuildingData->title);
-    housingText->text = Format(TextIDs::BuildingXpLabel, achievement.BuildingData->experience);
+    housingText->text = Format(TextIDs::BuildingXpLabel, LocManager::Count(achievement.BuildingData->experience));
     animator->SetBool("IsSelected", false);
     toggle->OnValueChanged.Add(this, [this, achievement, callback](bool on) {
         animator->SetBool("IsSelected", on);

@@ -1,5 +1,6 @@
 #include "town/screens/BuildingLists.h"
 
+#include "foundation/localisation/LocManager.h"
 #include "town/TownManager.h"
 #include "town/data/BuildingData.h"
 
@@ -28,7 +29,7 @@ void BuildingItemController::Refresh(const ::BuildingAchievement& achievement, B
     const ::BuildingData& data = *achievement.BuildingData;
     buildingTitleText->text = data.title;
     buildingIcon->sprite = data.icon;
-    xpText->text = Format(TextIDs::BuildingXpLabel, data.experience);
+    xpText->text = Format(TextIDs::BuildingXpLabel, LocManager::Count(data.experience));
     State = state;
     const bool unlocked = state == BuildingState::Unlocked;
     skinnableButton->button->interactable = unlocked;

@@ -3,6 +3,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
+#include "foundation/localisation/LocManager.h"
 #include "foundation/localisation/LocalizerText.h"
 #include "town/TownProgressInfo.h"
 #include "town/data/BuildingData.h"
@@ -31,7 +32,7 @@ void TownInfoController::OnCreate() {
 }
 
 void TownInfoController::Refresh(const TownProgressInfo& info) {
-    populationText->text = std::to_string(info.TotalPopulation);
+    populationText->text = LocManager::Count(info.TotalPopulation);
     townName->SetLocId(info.TownNameLocId);
     if (!info.IsMaxLevel) return SetCurrentLevelProgress(info);
     maxLevelText->SetActive(true);
@@ -52,12 +53,29 @@ void TownInfoController::LevelUp() {
 
 void TownCenterUiController::SetHousingNeeds(int count) {
     housingNeedsContainer->SetActive(count > 0);
-    housingNeedsLocalizer->replaces = {std::to_string(count)};
+    housingNeedsLocalizer->replaces = {LocManager::Count(count)};
     housingNeedsLocalizer->Apply();
 }
 
 void TownCenterUiController::OnLateUpdate() {
     housingNeedsContainer->SetAnchor(Vec2(worldCamera->WorldToViewportPoint(object().position() + labelOffset)));
+    if (!housingNeedsBubble || !housingNeedsSlide) return;
+
+    // The bubble points at the town centre where it can, and stays whole inside the safe area where it cannot.
+    Object& slide = housingNeedsSlide->object();
+    slide.SetLocalPosition(Vec3(0));
+    const Rect bubble = housingNeedsBubble->screenRect();
+    const float pixelsPerUnit = bubble.width / std::max(1.f, housingNeedsBubble->width());
+    if (bubble.width <= 0 || pixelsPerUnit <= 0) return;
+    const Rect safe = Screen::SafeArea();
+    const float margin = 12 * pixelsPerUnit;
+    Vec2 shift(0);
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = safe.min()[axis] + margin - bubble.min()[axis];
+        const float high = safe.max()[axis] - margin - bubble.max()[axis];
+        shift[axis] = low > 0 ? low : high < 0 ? std::max(high, low) : 0;
+    }
+    slide.SetLocalPosition(Vec3(shift / pixelsPerUnit, 0));
 }
 
 void SelectedBuildingController::Construct(Camera& worldCamera) {

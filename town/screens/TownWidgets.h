@@ -59,6 +59,8 @@ class TownCenterUiController : public Component {
 public:
     Ref<RectTransform> housingNeedsContainer;
     Ref<LocalizerText> housingNeedsLocalizer;
+    /// The bubble that holds the label, and what slides it back on screen when the town centre stands near an edge.
+    Ref<RectTransform> housingNeedsBubble, housingNeedsSlide;
     Ref<Camera> worldCamera;
     /// From the object to the point that the label marks.
     Vec3 labelOffset{0};

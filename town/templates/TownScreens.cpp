@@ -63,12 +63,14 @@ Ref<TownCenterUiController> AddHousingNeeds(kit::Node screen, Camera& camera) {
     needs->worldCamera = camera;
     needs->labelOffset = {2.4f, 3, 2.4f};
     const auto marker = kit::Box(screen, "housingNeeds").Size(0).Hidden();
-    const auto bubble =
-        kit::Line(kit::Tile(marker), 10, 0).Padding(22, 14, 28, 22).Pivot(0.5f, 0).At(0, 0).Blocking(false).Bob(8);
+    const auto slide = kit::Tile(marker);
+    const auto bubble = kit::Line(slide, 10, 0).Padding(22, 14, 28, 22).Pivot(0.5f, 0).At(0, 0).Blocking(false).Bob(8);
     bubble.Get<HorizontalLayout>().fitWidth = true;
     kit::Icon(bubble, "icons/ui_icon_housing", 56);
     needs->housingNeedsLocalizer = kit::Body(bubble, Localised("Town.HousingNeeds", {"0"}), 36);
     needs->housingNeedsContainer = marker;
+    needs->housingNeedsBubble = bubble;
+    needs->housingNeedsSlide = slide;
     return needs;
 }
 

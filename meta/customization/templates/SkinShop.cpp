@@ -1,6 +1,7 @@
 #include "meta/customization/templates/SkinShop.h"
 
 #include "foundation/kit/Kit.h"
+#include "foundation/localisation/LocManager.h"
 #include "meta/customization/CustomizationButton.h"
 #include "meta/customization/CustomizationUi.h"
 
@@ -80,7 +81,7 @@ Ref<CustomizationUi> BuildSkinShop(Object& root) {
                           AddTab(tabs, "shield", "icons/shield")};
 
     screen->freeCoinsButton =
-        kit::MenuButton(sheet, kit::Yellow, "icons/coins", Format("+{0}", CustomizationUi::FreeCoins))
+        kit::MenuButton(sheet, kit::Yellow, "icons/coins", "+" + LocManager::Count(CustomizationUi::FreeCoins))
             .CenterOn(Anchor::TopLeft, 116, 190)
             .OnClick<&CustomizationUi::_OnFreeCoinsPressed>(screen);
     kit::Icon(screen->freeCoinsButton, "icons/video", 76).CenterOn(Anchor::TopLeft, 12, -12);

@@ -1,12 +1,13 @@
 #include "modes/battle/leaderboard/LeaderBoardController.h"
 
 #include "engine/ui/Ui.h"
+#include "foundation/localisation/LocManager.h"
 #include "foundation/utilities/ExtensionMethodsList.h"
 
 namespace OrbiskZrk::LeaderBoard {
 
 void LeaderBoardItemController::SetRank(int rank) { rankText->text = Format("#{0}", rank); }
-void LeaderBoardItemController::SetScore(int score) { scoreText->text = Format("{0}", score); }
+void LeaderBoardItemController::SetScore(int score) { scoreText->text = LocManager::Count(score); }
 void LeaderBoardItemController::SetScoreVisible(bool visible) { scoreText->SetActive(visible); }
 void LeaderBoardItemController::SetIcon(Sprite icon) { iconImage->sprite = std::move(icon); }
 void LeaderBoardItemController::SetPlayerName(std::string name) { playerNameText->text = std::move(name); }
