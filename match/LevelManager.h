@@ -169,6 +169,8 @@ private:
         {BuildingTeam::YELLOW, {"head_cat", "body_plain", "sword_simple", "shield_wood"}}};
 
     bool powerUpPlayerBuildings = false;
+    /// What the player chose when play began, whatever its video did later; the reports tell this.
+    bool _startedWithPowerUp = false;
     bool showedFreeze = false, willShowCaptureInterstitial = false;
     /// By the device's clock.
     DateTime startTime, lastCaptureInterstitialTime;

@@ -3,6 +3,7 @@
 #include "flow/hud/HudUi.h"
 #include "foundation/audio/AudioManager.h"
 #include "match/board/Avatar.h"
+#include "modes/onboarding/TutorialStep.h"
 #include "services/publisher/SdkCard.h"
 #include "tests/support/MatchPlaytest.h"
 #include "tests/support/SdkEvents.h"
@@ -220,5 +221,34 @@ TEST(Autoplayer, WinsTheFirstLevelsWithAtMostAGestureASecond) {
         const double start = Time::Now();
         EXPECT_TRUE(game.RunToTheEnd(180s) && game.referee().CheckVictory()) << "level " << level;
         EXPECT_LE(player.gestureCount(), Time::Now() - start);
+    }
+}
+
+TEST(Referee, ReportsThePowerStartThatTheMatchBeganWithAfterABuildingTutorial) {
+    Json seen = Json::NewArray();
+    for (int step = 1; step < int(TutorialStep::COUNT); ++step)
+        if (TutorialStep(step) != TutorialStep::ATTACK) seen.Append(EnumName(TutorialStep(step)));
+
+    for (const bool powered : {true, false}) {
+        SCOPED_TRACE(powered ? "with the power-up" : "without");
+        MatchPlaytest game(Board().Blue(15).Kind(BuildingType::ATTACK).Red(0).Max(2).Saved("_tutorials", seen),
+                           MatchPlaytest::Start::InTheMenu);
+        SdkEvents events;
+        events.Listen();
+        powered ? game.hub().OnStartWithPowerUpButtonPressed() : game.hub().OnStartButtonPressed();
+        game.AwaitMatch();
+        ASSERT_TRUE(game.IsOpen("TutorialUi"));
+        game.Press("OnOkButtonClicked");
+        ASSERT_EQ(events.Named("game_started").size(), 1u);
+        EXPECT_EQ(events.Named("game_started")[0]["rv_power_building"], powered);
+
+        if (powered) {
+            ASSERT_TRUE(AwaitAd(game));
+            FindInScene<SdkCard>()->Close(SdkCard::Accepted);
+        }
+        game.Run(0.5s);
+        game.Connect(0, 1);
+        ASSERT_TRUE(game.RunToTheEnd());
+        EXPECT_EQ(events.Named("game_finished").at(0)["rv_power_building"], powered);
     }
 }
