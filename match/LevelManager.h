@@ -137,6 +137,10 @@ private:
     Routine CollectCrowns();
     Routine ProlongedWin();
     LevelCompleteUi& CampaignResultScreen() const;
+    /// The screen that the mode's win opens and that pays its reward; none for a daily challenge.
+    LevelCompleteUi* ResultScreen() const;
+    /// Puts into the wallet all that the win pays, and writes it with the win.
+    void CreditWin();
     void OnCampaignSequenceComplete();
 
     // Offers.cpp
@@ -180,6 +184,8 @@ private:
     bool _paused = false, _hasExtraTime = false, _isTimed = false;
 
     bool _isLevelVariation = false, _usedFreeze = false;
+    /// What the prolonged win pays, credited at the win.
+    int _celebrationCoins = 0;
     /// In game time.
     double _startTime = 0;
     int _connectionsCount = 0, _cutsCount = 0;

@@ -25,7 +25,9 @@ void TownInitializer::OnSaveLoaded(bool existingSave) {
     _townManager->Construct(registry, *_gameManager->PlayerRegistry());
     _townBuilderController->Construct(registry, *_townManager, succeeded);
     if (succeeded && RemoteConfigLoader::RemoteSettings().choiceForBuilding) {
-        _townProfile.ClearUnlockedBuildingProfile();
+        // The choice is kept until it is made, and so is a building that is still to be placed: both are the
+        // player's.
+        registry.AddBuildingChoice();
         TryAddVillagers(registry);
     } else if (succeeded) {
         TryUnlockGameLevelAchievement();
@@ -34,6 +36,15 @@ void TownInitializer::OnSaveLoaded(bool existingSave) {
     _townManager->Initialize();
     _townBuilderController->Show();
     Initialized = true;
+    if (succeeded) ForgetTheWin();
+}
+
+void TownInitializer::ForgetTheWin() {
+    // The level chest, awake before this, has counted the win too and written its point. What the town took is
+    // written before the player's save forgets the win, so a game killed in between gives it again, not loses it.
+    _saveManager->Save();
+    _gameManager->PlayerRegistry()->SetLevelSucceeded(false);
+    _gameManager->_saveManager->Save();
 }
 
 void TownInitializer::TryUnlockGameLevelAchievement() {

@@ -42,9 +42,12 @@ struct PlayerSave_0_1 : Save {
     std::vector<RefillableSave_0_1> refillables;
     /// The names of the tutorial steps that were seen.
     std::vector<std::string> _tutorials;
+    /// The last match was won, and the town has not yet taken what the win gives it: its building and its chest
+    /// point. It outlives a game closed on the result screen.
+    bool levelSucceeded = false;
 
     FIELDS(highestLevelProgress, currentLevel, lastLevelSucceeded, coins, crowns, lives, currentRegion, onboardingEnded,
-           ownStarterPack, _dailyChallengeSave, _powerUps, refillables, _tutorials)
+           ownStarterPack, _dailyChallengeSave, _powerUps, refillables, _tutorials, levelSucceeded)
 };
 
 /// Wraps the player's record, and keeps a refill state for each currency that refills. It announces nothing.

@@ -1,4 +1,6 @@
+#include "economy/CoinContainerUi.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Label.h"
 #include "flow/GameUi.h"
 #include "flow/hud/HudUi.h"
 #include "foundation/audio/AudioManager.h"
@@ -119,7 +121,9 @@ TEST(Referee, TheProlongedWinPaysFiveCoinsABuilding) {
     const auto dancer = game.Send(0, 2), enemy = game.Send(1, 0);
     game.Capture(1, 0);
     game.Run(2s);
-    EXPECT_EQ(game.hub().Coins(), 15);
+    // The wallet holds the result screen's reward too, since the win; the counter shows the buildings' coins coming.
+    EXPECT_EQ(game.ui().coinContainerUi()->coinText->text, "15");
+    EXPECT_GE(game.hub().Coins(), 15 + 25);
     EXPECT_EQ(game.building(0).ConnectionCount(), 0);
     EXPECT_TRUE(game.IsOpen("HudUi"));
     game.Run(2.5s);
