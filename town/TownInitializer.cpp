@@ -5,6 +5,7 @@
 #include "services/persistence/SaveManager.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "town/TownManager.h"
+#include "town/screens/BuildingChoiceController.h"
 #include "town/screens/TownBuilderController.h"
 
 void TownInitializer::OnCreate() {
@@ -32,6 +33,10 @@ void TownInitializer::OnSaveLoaded(bool existingSave) {
     } else if (succeeded) {
         TryUnlockGameLevelAchievement();
     }
+
+    // A choice that a video has just given is written at once, after the screen has counted it.
+    if (RemoteConfigLoader::RemoteSettings().choiceForBuilding)
+        _townBuilderController->rvBuildingController->OnRvSuccess.Add(this, [this] { _saveManager->Save(); });
 
     _townManager->Initialize();
     _townBuilderController->Show();

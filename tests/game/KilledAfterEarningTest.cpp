@@ -166,9 +166,23 @@ TEST(KilledRightAfter, OpeningOrMakingTheTownsChoiceWhichIsOfferedAgainUntilPlac
     game.Press("confirmButton");
     ASSERT_EQ(game.Layout().count(chosen["achievementId"].AsString()), 1u);
 
+    // The video for one more building: watched, and the game killed at once, the choice waits for the next launch.
+    game.Run(2s);
+    KillRightAfter([&] {
+        game.Press("OnRvButtonClicked");
+        game.RunUntil([&] { return game.CanPress("finishAd"); });
+        game.Press("finishAd");
+    });
+    ComeBackToTheTown(game);
+    EXPECT_EQ(game.Layout().count(chosen["achievementId"].AsString()), 1u);
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanPress("chooseButton"); }));
+    game.Press("chooseButton");
+    game.Press("confirmButton");
+    EXPECT_EQ(game.Layout().size(), 2u);
+
     game.Run(2s);
     ComeBackToTheTown(game);
     EXPECT_FALSE(game.CanPress("chooseButton"));
     EXPECT_FALSE(game.CanPress("buildButton"));
-    EXPECT_EQ(game.Layout().count(chosen["achievementId"].AsString()), 1u);
+    EXPECT_EQ(game.Layout().size(), 2u);
 }
