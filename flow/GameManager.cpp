@@ -103,6 +103,8 @@ void GameManager::OnSaveLoaded(bool existingSave) {
 
     HighestLevelProgress = _playerRegistry->HighestLevelProgress();
     LevelProgress = _playerRegistry->CurrentLevel();
+    // A win whose town rewards a closed game kept from the town.
+    if (_playerRegistry->LevelSucceeded()) *s_LevelSucceeded = true;
     dailyChallengesManager->Init(*_playerRegistry);
 
     GameUi::Show({gameUi->hudUi()}, false);

@@ -156,6 +156,7 @@ Routine GameManager::DelayPlayPressed() {
         false);
     GameUi::Show({gameUi->hudUi()}, true);
     shouldStartGameWithPowerup = *s_HasRestart = *s_LevelSucceeded = false;
+    if (_playerRegistry) _playerRegistry->SetLevelSucceeded(false);
 }
 
 void GameManager::OnBattleModeSearchFinished() {
@@ -198,6 +199,7 @@ void GameManager::OnLevelCompleted() {
     if (_gameMode == EGameMode::CAMPAIGN) IncrementLevelProgress();
     (*EventOnLevelComplete)(_gameMode);
     *s_LevelSucceeded = true;
+    if (_playerRegistry) _playerRegistry->SetLevelSucceeded(true);
 }
 
 void GameManager::OnLevelFailed() { (*EventOnLevelFail)(_gameMode); }

@@ -137,6 +137,10 @@ private:
     Routine CollectCrowns();
     Routine ProlongedWin();
     LevelCompleteUi& CampaignResultScreen() const;
+    /// The screen that the mode's win opens and that pays its reward; none for a daily challenge.
+    LevelCompleteUi* ResultScreen() const;
+    /// Puts into the wallet all that the win pays, and writes it with the win.
+    void CreditWin();
     void OnCampaignSequenceComplete();
 
     // Offers.cpp
@@ -169,6 +173,8 @@ private:
         {BuildingTeam::YELLOW, {"head_cat", "body_plain", "sword_simple", "shield_wood"}}};
 
     bool powerUpPlayerBuildings = false;
+    /// What the player chose when play began, whatever its video did later; the reports tell this.
+    bool _startedWithPowerUp = false;
     bool showedFreeze = false, willShowCaptureInterstitial = false;
     /// By the device's clock.
     DateTime startTime, lastCaptureInterstitialTime;
@@ -178,6 +184,8 @@ private:
     bool _paused = false, _hasExtraTime = false, _isTimed = false;
 
     bool _isLevelVariation = false, _usedFreeze = false;
+    /// What the prolonged win pays, credited at the win.
+    int _celebrationCoins = 0;
     /// In game time.
     double _startTime = 0;
     int _connectionsCount = 0, _cutsCount = 0;

@@ -11,6 +11,7 @@
 #include "meta/chests/UILevelChestView.h"
 #include "meta/collection/CollectionRegistry.h"
 #include "meta/collection/UICollectionView.h"
+#include "services/persistence/SaveManager.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "tools/debug/DebugOptions.h"
 #include "town/TownInitializer.h"
@@ -48,6 +49,7 @@ void BurgoviaCollectionHandler::OnCreate() {
     _uiLevelChestView->OnChestCollected.Add(this, &BurgoviaCollectionHandler::Grant);
     _uiLevelChestView->OnRequestReward.Add(this, &BurgoviaCollectionHandler::ShowChestContent);
     _uiLevelChestView->OnLastChestRewardHidden.Add(this, &BurgoviaCollectionHandler::OnChainEnded);
+    _uiLevelChestView->OnChainMoved.Add(this, &BurgoviaCollectionHandler::KeepWhatTheChestGave);
     _townManager->OnBuildModeEntered.Add(this, &BurgoviaCollectionHandler::OnBuildModeEntered);
     _townManager->OnBuildModeExit.Add(this, &BurgoviaCollectionHandler::OnBuildModeExit);
     if (collectionUnlocked) {
@@ -110,6 +112,14 @@ void BurgoviaCollectionHandler::Grant(const LevelChestRewards& rewards) {
             hub->CollectionRegistry->IncrementItemFragmentCount(NameOf(Category::Chest), item->Id(), reward.Amount);
         _cumulatedRewards.push_back(reward);
     }
+}
+
+void BurgoviaCollectionHandler::KeepWhatTheChestGave() {
+    // Written at once, the rewards before the chain: a game killed in between offers the chest again rather than
+    // taking what it gave.
+    GameManager::Instance()->_saveManager->Save();
+    if (_collectionInitializer->IsLoaded()) _collectionInitializer->_saveManager->Save();
+    _levelChestInitializer->_saveManager->Save();
 }
 
 void BurgoviaCollectionHandler::OnChainEnded() {

@@ -42,6 +42,7 @@ public:
 private:
     void ShowChestContent(const LevelChestRewards& rewards);
     void Grant(const LevelChestRewards& rewards);
+    void KeepWhatTheChestGave();
     void OnChainEnded();
     /// Passes over a chest whose save has not loaded.
     void ShowChest();

@@ -19,6 +19,8 @@ void LevelChestInitializer::OnSaveLoaded(bool existingSave) {
     _saveManager->RefreshSave(_levelChestProfile.content);
     _saveManager->Register(_levelChestRegistry.emplace(_levelChestProfile));
     _uiLevelChestView->Construct(*_levelChestRegistry, *_gameManager->PlayerRegistry());
+    // The town forgets the win soon after; the point it gave is on the disk first.
+    if (*GameManager::s_LevelSucceeded) _saveManager->Save();
     _uiLevelChestView->Show();
 }
 

@@ -5,6 +5,7 @@
 #include "services/persistence/SaveManager.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "town/TownManager.h"
+#include "town/screens/BuildingChoiceController.h"
 #include "town/screens/TownBuilderController.h"
 
 void TownInitializer::OnCreate() {
@@ -25,15 +26,30 @@ void TownInitializer::OnSaveLoaded(bool existingSave) {
     _townManager->Construct(registry, *_gameManager->PlayerRegistry());
     _townBuilderController->Construct(registry, *_townManager, succeeded);
     if (succeeded && RemoteConfigLoader::RemoteSettings().choiceForBuilding) {
-        _townProfile.ClearUnlockedBuildingProfile();
+        // The choice is kept until it is made, and so is a building that is still to be placed: both are the
+        // player's.
+        registry.AddBuildingChoice();
         TryAddVillagers(registry);
     } else if (succeeded) {
         TryUnlockGameLevelAchievement();
     }
 
+    // A choice that a video has just given is written at once, after the screen has counted it.
+    if (RemoteConfigLoader::RemoteSettings().choiceForBuilding)
+        _townBuilderController->rvBuildingController->OnRvSuccess.Add(this, [this] { _saveManager->Save(); });
+
     _townManager->Initialize();
     _townBuilderController->Show();
     Initialized = true;
+    if (succeeded) ForgetTheWin();
+}
+
+void TownInitializer::ForgetTheWin() {
+    // The level chest, awake before this, has counted the win too and written its point. What the town took is
+    // written before the player's save forgets the win, so a game killed in between gives it again, not loses it.
+    _saveManager->Save();
+    _gameManager->PlayerRegistry()->SetLevelSucceeded(false);
+    _gameManager->_saveManager->Save();
 }
 
 void TownInitializer::TryUnlockGameLevelAchievement() {

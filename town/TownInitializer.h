@@ -25,6 +25,8 @@ public:
 private:
     void OnSaveLoaded(bool existingSave);
     void TryUnlockGameLevelAchievement();
+    /// Once the town and the chest have taken what the last win gives them.
+    void ForgetTheWin();
 
     TownProfile _townProfile;
     std::optional<TownRegistry> _townRegistry;

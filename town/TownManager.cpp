@@ -108,8 +108,14 @@ int TownManager::VillagerAmount() const { return _townRegistry->TownProfile().Vi
 std::vector<BuildingAchievement> TownManager::PendingBuildings() const {
     std::vector<BuildingAchievement> pending;
     for (const BuildingProfile& record : _townRegistry->TownProfile().UnlockedBuildings()) {
-        const BuildingAchievement* achievement = townProgressionData->GetBuildingAchievement(record.achievementId);
-        if (achievement && achievement->BuildingData) pending.push_back(*achievement);
+        BuildingAchievement achievement;
+        if (const BuildingAchievement* listed = townProgressionData->GetBuildingAchievement(record.achievementId))
+            achievement = *listed;
+        else if (!record.data.empty())
+            // Chosen on the choice screen, and known by the name of its asset.
+            achievement = {record.achievementId, townProgressionData->GetBuildingData(record.data),
+                           BuildingAchievement::Category::GameLevel, true};
+        if (achievement.BuildingData) pending.push_back(achievement);
     }
     return pending;
 }

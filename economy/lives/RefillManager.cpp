@@ -4,7 +4,9 @@
 #include "foundation/utilities/TimeUtils.h"
 
 TimeSpan RefillableInfo::TimeLeft(const IRefillableProfile& refillable) const {
-    return TimeSpan::FromMinutes(RefillInterval) - TimeUtils::GetElapsedTime(refillable.LastRefillTimestamp());
+    // A timestamp ahead of the clock counts as now, so no countdown shows more than the interval.
+    const TimeSpan elapsed = TimeUtils::GetElapsedTime(refillable.LastRefillTimestamp());
+    return TimeSpan::FromMinutes(RefillInterval) - std::max(elapsed, TimeSpan());
 }
 
 void RefillRegistry::Refill(IRefillableProfile& refillable, const RefillableInfo& rule, int cycles) {
@@ -63,6 +65,7 @@ void RefillManager::Refresh() {
     for (const RefillableInfo& rule : _refillables) {
         IRefillableProfile& refillable = RefillableOf(rule.Currency);
         if (!IsRefilling(refillable) || rule.RefillInterval <= 0) continue;
+        if (RestartIfAhead(refillable)) continue;
         const double minutes = TimeUtils::GetElapsedTime(refillable.LastRefillTimestamp()).totalMinutes();
         if (minutes > rule.RefillInterval)
             _refillRegistry->Refill(refillable, rule, FloorToInt(minutes / rule.RefillInterval));
@@ -73,9 +76,16 @@ void RefillManager::OnUpdate() {
     if (!_isInitialized) return;
     for (const RefillableInfo& rule : _refillables) {
         IRefillableProfile& refillable = RefillableOf(rule.Currency);
-        if (IsRefilling(refillable) && rule.TimeLeft(refillable).ticks <= 0)
-            _refillRegistry->Refill(refillable, rule, 1);
+        if (!IsRefilling(refillable) || RestartIfAhead(refillable)) continue;
+        if (rule.TimeLeft(refillable).ticks <= 0) _refillRegistry->Refill(refillable, rule, 1);
     }
+}
+
+bool RefillManager::RestartIfAhead(IRefillableProfile& refillable) {
+    // Set back, the clock would hold the refill for as long as it was moved; the countdown starts again from now.
+    if (!TimeUtils::IsAhead(refillable.LastRefillTimestamp())) return false;
+    _refillRegistry->RefreshTimestampNow(refillable);
+    return true;
 }
 
 void RefillManager::OnApplicationFocus(bool focused) {

@@ -51,6 +51,8 @@ public:
 
 private:
     void OnCurrencyChanged(const std::string& currencyId);
+    /// True when the timestamp lay ahead and was set to now.
+    bool RestartIfAhead(IRefillableProfile& refillable);
 
     Ref<PlayerRegistry> _playerRegistry;
     Ref<RefillRegistry> _refillRegistry;

@@ -39,7 +39,14 @@ bool TimedRewardsManager::Owns(TimedRewardType type) { return rewards->at(type).
 bool TimedRewardsManager::CanClaim(TimedRewardType type) { return TimeUntilNextClaim(type).ticks < 0; }
 
 TimeSpan TimedRewardsManager::TimeUntilNextClaim(TimedRewardType type) {
-    return rewards->at(type).LastClaimed + rewards->at(type).Interval - DateTime::LocalNow();
+    Reward& reward = rewards->at(type);
+    const DateTime now = DateTime::LocalNow();
+    // A claim that lies ahead, after the clock was set back, counts as one made now: the wait is never more than a day.
+    if (reward.LastClaimed > now) {
+        reward.LastClaimed = now;
+        Preferences::SetString(reward.Name + lastClaimed, std::to_string(now.ticks()));
+    }
+    return reward.LastClaimed + reward.Interval - now;
 }
 
 void TimedRewardsManager::UnlockReward(TimedRewardType type) {

@@ -44,9 +44,12 @@ struct PlayerSave_0_1 : Save {
     std::vector<std::string> _tutorials;
     /// Until when bought lives are unlimited, as a saved moment; empty when they never were.
     std::string unlimitedLivesEnd;
+    /// The last match was won, and the town has not yet taken what the win gives it: its building and its chest
+    /// point. It outlives a game closed on the result screen.
+    bool levelSucceeded = false;
 
     FIELDS(highestLevelProgress, currentLevel, lastLevelSucceeded, coins, crowns, lives, currentRegion, onboardingEnded,
-           ownStarterPack, _dailyChallengeSave, _powerUps, refillables, _tutorials, unlimitedLivesEnd)
+           ownStarterPack, _dailyChallengeSave, _powerUps, refillables, _tutorials, unlimitedLivesEnd, levelSucceeded)
 };
 
 /// Wraps the player's record, and keeps a refill state for each currency that refills. It announces nothing.

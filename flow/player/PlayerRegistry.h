@@ -23,6 +23,7 @@ public:
     bool OnboardingEnded() const { return record().onboardingEnded; }
     int CurrentRegion() const { return record().currentRegion; }
     bool OwnStarterPack() const { return record().ownStarterPack; }
+    bool LevelSucceeded() const { return record().levelSucceeded; }
     /// What is written here is not announced.
     DailyChallengeSave_0_1& DailyChallengeSave() const { return record()._dailyChallengeSave; }
 
@@ -32,6 +33,9 @@ public:
     void SetOnboardingEnded(bool ended) { Set(record().onboardingEnded, ended); }
     void SetCurrentRegion(int region) { Set(record().currentRegion, region); }
     void SetOwnStarterPack() { Set(record().ownStarterPack, true); }
+    void SetLevelSucceeded(bool succeeded) {
+        if (succeeded != LevelSucceeded()) Set(record().levelSucceeded, succeeded);
+    }
 
     // Amounts are signed, and it is for the caller to check the balance first.
     void AddCoins(int amount) { Set(record().coins, SaturatingAdd(Coins(), amount)); }

@@ -29,7 +29,15 @@ void LevelCompleteUi::OnCreate() {
     if (menuButtonHandler) menuButtonHandler->Init(*meter);
 }
 
+void LevelCompleteUi::CreditReward() {
+    const int coins = CalculateCoinsEarned();
+    Hub().ChangeCoinBalance(coins);
+    credited_ = coins;
+}
+
 void LevelCompleteUi::Init(int) {
+    if (!credited_) CreditReward();
+    rewardShown_ = *std::exchange(credited_, std::nullopt);
     FadeBG();
     for (Object* hidden : {&button->object(), &*noThanksButton, &meter->object()}) hidden->SetActive(false);
     button->UpdateLoc();
@@ -76,10 +84,11 @@ Routine LevelCompleteUi::IOpen() {
     confetti->Play();
     if (campaign) campaign->ShowCrownCollectionAnimation();
     gameUi->coinContainerUi()->Show(true, true);
-    Hub().RefreshCoinUI();
+    // The reward is in the wallet since the win; the counter starts from what the player had before it.
+    gameUi->coinContainerUi()->SetAmount(Hub().Coins() - rewardShown_);
     co_await Seconds(1);
 
-    PayReward();
+    CountUpReward();
     showMultiplier = CanOfferMultiplier();
     if (showMultiplier) {
         co_await Seconds(1);
@@ -99,12 +108,11 @@ Routine LevelCompleteUi::IOpen() {
     TrackFinishMenu();
 }
 
-void LevelCompleteUi::PayReward() {
-    const int before = Hub().Coins();
-    coinsEarned = _totalCoinsEarned = CalculateCoinsEarned();
+void LevelCompleteUi::CountUpReward() {
+    coinsEarned = _totalCoinsEarned = rewardShown_;
     rewardText->text = LocManager::Get("Generic.Reward") + ": <sprite=0> " + LocManager::Count(coinsEarned);
-    Hub().ChangeCoinBalance(coinsEarned);
-    gameUi->coinContainerUi()->AnimateAmound(rewardText->object().position(), before, Hub().Coins());
+    gameUi->coinContainerUi()->AnimateAmound(rewardText->object().position(), Hub().Coins() - coinsEarned,
+                                             Hub().Coins());
 }
 
 bool LevelCompleteUi::CanOfferMultiplier() const {

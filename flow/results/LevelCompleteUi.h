@@ -43,8 +43,14 @@ public:
     Ref<MultiplierMeter> meter;
     Ref<MenuButtonLayout> menuButtonHandler;
 
-    /// Before each showing, with the level that was just played.
+    /// At the win, before any celebration: draws the reward and puts it into the wallet at once, so that a player who
+    /// quits or is killed before the screen has counted it up keeps it. The screen then shows what is already there.
+    virtual void CreditReward();
+    /// Before each showing, with the level that was just played. A showing that no win came before, as the debug
+    /// options' succeed, is credited here.
     virtual void Init(int level);
+    /// What the last win put into the wallet, for the celebration before the screen to count up to.
+    int CreditedReward() const { return credited_.value_or(0); }
 
     void _OnGreenButtonClicked();
     virtual void _OnNoThanksClicked();
@@ -78,13 +84,17 @@ protected:
 
     bool showMultiplier = false, buttonClicked = false, _rvMultiplierShown = false;
     int coinsEarned = 0, _totalCoinsEarned = 0;
+    /// The reward that is in the wallet already, for this showing to count up.
+    int rewardShown_ = 0;
 
 private:
-    void PayReward();
+    void CountUpReward();
     void ShowButtons();
     Routine ICoinMultiplierClicked();
 
     bool finishMenuIsDue_ = false;
+    /// Credited at the win and not yet taken by a showing.
+    std::optional<int> credited_;
 };
 
 /// The result screen of the campaign.

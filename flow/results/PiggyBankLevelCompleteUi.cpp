@@ -19,17 +19,24 @@ ZrkPiggyBank::PiggyBankRegistry& Bank() { return *Ref(Hub().PiggyBankRegistry())
 bool BankIsFull() { return Bank().CoinAmount() >= Bank().PiggyBankData().MaxCoins(); }
 } // namespace
 
+void PiggyBankLevelCompleteUi::CreditReward() {
+    LevelCompleteUi::CreditReward();
+    creditedBankFed_ = Hub().PiggyBankIsUnlocked();
+    creditedBankWasFull_ = creditedBankFed_ && BankIsFull();
+    creditedBankShare_ = creditedBankFed_ ? CalculateAmountToAddToPiggyBank(CreditedReward()) : 0;
+    if (creditedBankShare_ > 0) Bank().AddCoinsToPiggyBank(creditedBankShare_);
+}
+
 void PiggyBankLevelCompleteUi::Init(int level) {
     LevelCompleteUi::Init(level);
+    bankFed_ = std::exchange(creditedBankFed_, false);
+    bankWasFull_ = std::exchange(creditedBankWasFull_, false);
+    bankShare_ = std::exchange(creditedBankShare_, 0);
     for (Object* hidden : {&*banner, &*claimButton, &*buttonContainer, &*rewardPanel, &piggyBankContainerUi->object(),
                            &leaderBoardController->object()})
         hidden->SetActive(false);
     LocManager::SetText(levelText, Headline(level, " "));
-
-    // Drawn now, so that it is owed even to a player who leaves before it is shown.
-    owed_ = coinsEarned = _totalCoinsEarned = CalculateCoinsEarned();
-    walletIsOwed_ = true;
-    bankIsOwed_ = Hub().PiggyBankIsUnlocked();
+    coinsEarned = _totalCoinsEarned = rewardShown_;
 }
 
 int PiggyBankLevelCompleteUi::CalculateCoinsEarned() { return MonetManager::Instance().GetWindReward(); }
@@ -78,11 +85,6 @@ void PiggyBankLevelCompleteUi::_OnMenuButtonClicked() {
     LevelCompleteUi::_OnMenuButtonClicked();
 }
 
-void PiggyBankLevelCompleteUi::OnClose() {
-    PayWhatIsOwed();
-    LevelCompleteUi::OnClose();
-}
-
 Routine PiggyBankLevelCompleteUi::Multiply() {
     _totalCoinsEarned = CalculateCoinsFromMeter();
     gameUi->coinContainerUi()->Doober(object(), button->object().position(), coinRewardText->object().position(),
@@ -93,32 +95,49 @@ Routine PiggyBankLevelCompleteUi::Multiply() {
         ->Show("+" + LocManager::Count(_totalCoinsEarned - coinsEarned));
     co_await Seconds(1);
 
-    const auto track = [this] { TrackRVCoinsMultiplier(float(_totalCoinsEarned)); };
-    ShowMultiplierVideo(track, [this](bool watched) {
-        owed_ = _totalCoinsEarned = watched ? _totalCoinsEarned : coinsEarned;
-        coinRewardText->text = LocManager::Count(owed_);
+    const int extra = _totalCoinsEarned - coinsEarned;
+    const auto pay = [this, extra] {
+        CreditExtra(extra);
+        TrackRVCoinsMultiplier(float(_totalCoinsEarned));
+    };
+    ShowMultiplierVideo(pay, [this](bool watched) {
+        if (!watched) _totalCoinsEarned = coinsEarned;
+        coinRewardText->text = LocManager::Count(_totalCoinsEarned);
         StartRoutine(Claim());
     });
 }
 
+void PiggyBankLevelCompleteUi::CreditExtra(int extra) {
+    Hub().ChangeCoinBalance(extra);
+    if (!bankFed_) return;
+    // The share of the whole multiplied reward, as far as the room left allows.
+    const auto& data = Bank().PiggyBankData();
+    const int room = TruncateToInt(double(data.MaxCoins()) - Bank().CoinAmount());
+    const int more = std::min(RoundToInt(data.LevelCoinPercentage() * float(_totalCoinsEarned)) - bankShare_, room);
+    if (more <= 0) return;
+    Bank().AddCoinsToPiggyBank(more);
+    bankShare_ += more;
+}
+
+// Everything was credited at the win, and a watched video's extra when it ended: this only shows it arriving.
 Routine PiggyBankLevelCompleteUi::Claim() {
     buttonContainer->SetActive(false);
     gameUi->coinContainerUi()->Show(true, true);
+    const int before = Hub().Coins() - _totalCoinsEarned;
+    gameUi->coinContainerUi()->SetAmount(before);
     co_await Seconds(_delayBeforeDooberingToCoins);
-    gameUi->coinContainerUi()->AnimateAmound(coinRewardText->object().position(), Hub().Coins(),
-                                             SaturatingAdd(Hub().Coins(), owed_));
+    gameUi->coinContainerUi()->AnimateAmound(coinRewardText->object().position(), before, Hub().Coins());
     co_await Seconds(2);
-    PayWallet();
-    if (bankIsOwed_) co_await FeedPiggyBank();
+    if (bankFed_) co_await FeedPiggyBank();
     ExitScreen();
 }
 
 Routine PiggyBankLevelCompleteUi::FeedPiggyBank() {
     const auto piggy = piggyBankContainerUi;
-    piggy->Show(BankIsFull());
+    piggy->Show(bankWasFull_);
     co_await Seconds(_delayBeforeDooberingToPiggy);
 
-    const int amount = PayBank();
+    const int amount = bankShare_;
     gameUi->coinContainerUi()->Doober(piggy->CoinsHolder(), coinRewardText->object().position(),
                                       piggy->object().position(), 0, Random::Decoration().Range(30, 50), 0.2f, 0.25f,
                                       piggy->IconTransform());
@@ -135,15 +154,4 @@ int PiggyBankLevelCompleteUi::CalculateAmountToAddToPiggyBank(int coins) {
     const auto& data = Bank().PiggyBankData();
     const int room = TruncateToInt(double(data.MaxCoins()) - Bank().CoinAmount());
     return room <= 0 ? 0 : std::min(RoundToInt(data.LevelCoinPercentage() * float(coins)), room);
-}
-
-void PiggyBankLevelCompleteUi::PayWallet() {
-    if (std::exchange(walletIsOwed_, false)) Hub().ChangeCoinBalance(owed_);
-}
-
-int PiggyBankLevelCompleteUi::PayBank() {
-    if (!std::exchange(bankIsOwed_, false)) return 0;
-    const int amount = CalculateAmountToAddToPiggyBank(owed_);
-    Bank().AddCoinsToPiggyBank(amount);
-    return amount;
 }

@@ -8,7 +8,7 @@ class PiggyBankContainerUi;
 } // namespace ZrkPiggyBank
 
 /// The campaign's result screen when there is a piggy bank: the coins wait to be claimed, and a share goes into the
-/// bank on top. However the player leaves, they are paid once.
+/// bank on top. Both are credited at the win, so the screen only shows them coming, however the player leaves.
 class PiggyBankLevelCompleteUi : public LevelCompleteUi {
 public:
     Ref<Label> levelText, coinRewardText;
@@ -20,6 +20,7 @@ public:
     float _delayBeforeDooberingToCoins = 0.5f, _delayBeforeDooberingToPiggy = 1;
     float _delayBeforeExitingAfterShowingPiggy = 1.5f;
 
+    void CreditReward() override;
     void Init(int level) override;
     static int CalculateAmountToAddToPiggyBank(int coins);
 
@@ -28,24 +29,22 @@ public:
     void _OnNoThanksClicked() override { _OnClaimClicked(); }
     void _OnMenuButtonClicked() override;
 
-    void OnApplicationQuit() override { PayWhatIsOwed(); }
-
 protected:
     Routine IOpen() override;
     int CalculateCoinsEarned() override;
-    void OnClose() override;
 
 private:
     Routine Multiply();
+    /// Pays the multiplier's extra, to the wallet and to the bank's share, when its video has been watched.
+    void CreditExtra(int extra);
     Routine Claim();
     Routine FeedPiggyBank();
-    void PayWallet();
-    /// Says how much the bank took.
-    int PayBank();
-    void PayWhatIsOwed() { PayWallet(), PayBank(); }
 
     RoutineHandle noThanksRoutine_;
-    /// The base reward, or the multiplied one once its video has been watched.
-    int owed_ = 0;
-    bool walletIsOwed_ = false, bankIsOwed_ = false;
+    /// Whether the bank took its share of this win, what it took, and whether it was full before.
+    bool bankFed_ = false, bankWasFull_ = false;
+    int bankShare_ = 0;
+    /// The same, as the next showing will find them.
+    bool creditedBankFed_ = false, creditedBankWasFull_ = false;
+    int creditedBankShare_ = 0;
 };

@@ -28,6 +28,8 @@ TimeSpan GetElapsedTime(const std::string& timestamp) {
     return moment ? Now() - *moment : TimeSpan();
 }
 
+bool IsAhead(const std::string& timestamp) { return GetElapsedTime(timestamp).ticks < 0; }
+
 std::string GetTimeString(TimeSpan span) {
     if (span.hours() > 0) return Format("{0:0}:{1:00}:{2:00}", span.hours(), span.minutes(), span.seconds());
     return Format("{0:00}:{1:00}", span.minutes(), span.seconds());

@@ -15,6 +15,9 @@ std::optional<DateTime> GetDateFromFormattedTimestamp(const std::string& timesta
 bool IsSet(const std::string& timestamp);
 /// Zero for a timestamp that is not set; negative for one that lies ahead.
 TimeSpan GetElapsedTime(const std::string& timestamp);
+/// Whether the timestamp lies ahead of now, as it does after the clock was set back. Such a moment counts as now, or
+/// its timer would wait for as long as the clock was moved.
+bool IsAhead(const std::string& timestamp);
 
 /// "1:02:03", or "59:59" below an hour. Days are dropped.
 std::string GetTimeString(TimeSpan span);

@@ -1,3 +1,4 @@
+#include "economy/CoinContainerUi.h"
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
 #include "flow/hud/HudUi.h"
@@ -12,6 +13,7 @@
 #include "match/input/Cursor.h"
 #include "meta/daily/DailyChallengesManager.h"
 #include "modes/battle/BattleModeScreens.h"
+#include "services/persistence/SaveManager.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "world/progressmap/WorldMapManager.h"
@@ -30,12 +32,31 @@ void LevelManager::OnLevelComplete() {
 
     ReportGameFinished(true);
     manager->OnLevelCompleted();
+    CreditWin();
 
     const auto& settings = RemoteConfigLoader::RemoteSettings();
     if (!settings.crownCollection && !settings.prolongedWin) return ShowLevelComplete();
     cursor->UnsubFromInput();
     cursor->SetActive(false);
     StartRoutine(settings.crownCollection ? CollectCrowns() : ProlongedWin());
+}
+
+void LevelManager::CreditWin() {
+    const auto& settings = RemoteConfigLoader::RemoteSettings();
+    // The celebration and the result screen only count up what is in the wallet by now.
+    const bool prolonged = settings.prolongedWin && !settings.crownCollection;
+    _celebrationCoins = prolonged ? CoinsPerBuilding * int(buildings.size()) : 0;
+    if (_celebrationCoins > 0) manager->ChangeCoinBalance(_celebrationCoins);
+    if (LevelCompleteUi* screen = ResultScreen()) screen->CreditReward();
+    // Written with the level, the bank first: a game killed in between would only owe the player a level.
+    manager->_piggyBankSaveManager->Save();
+    manager->_saveManager->Save();
+}
+
+LevelCompleteUi* LevelManager::ResultScreen() const {
+    if (manager->GameMode() == EGameMode::CAMPAIGN) return &CampaignResultScreen();
+    if (manager->GameMode() == EGameMode::BATTLE) return &*gameUi->BattleModeLevelCompleteUi();
+    return nullptr;
 }
 
 Routine LevelManager::CollectCrowns() {
@@ -88,11 +109,17 @@ Routine LevelManager::ProlongedWin() {
     gameUi->hudUi()->ShowCenteredLevelComplete(true);
     GameUi::Show({gameUi->coinContainerUi()}, true, true);
 
+    // Paid at the win: the counter starts from what the player had before it, and each building shows its share.
+    const Ref<CoinContainerUi> counter = gameUi->coinContainerUi();
+    const LevelCompleteUi* screen = ResultScreen();
+    const auto stillToShow = std::make_shared<int>(_celebrationCoins + (screen ? screen->CreditedReward() : 0));
+    counter->SetAmount(manager->Coins() - *stillToShow);
     for (const Ref<Building> building : buildings) {
         const auto paid = std::make_shared<bool>(false);
-        building->JumpAndSpinAnimation([hub = manager, building, paid] {
+        building->JumpAndSpinAnimation([hub = manager, counter, building, paid, stillToShow] {
             *paid = true;
-            hub->ChangeCoinBalance(CoinsPerBuilding);
+            *stillToShow -= CoinsPerBuilding;
+            if (counter) counter->SetAmount(hub->Coins() - *stillToShow);
             building->DoCoinShowerEffect();
         });
         while (!*paid) co_await NextFrame();

@@ -11,19 +11,19 @@ using Jyx::Analytics::AnalyticsManager;
 
 namespace {
 /// What both the start and the end of a match report.
-AnalyticsProperties Describe(const GameManager& hub, int level) {
+AnalyticsProperties Describe(const GameManager& hub, int level, bool startedWithPowerUp) {
     return {{Key::LevelNumber, std::to_string(level)},
             {Key::Region::RegionName, RegionsManager::Instance()->CurrentRegionName()},
             {Key::Gameplay::MatchType, std::string(EnumName(hub.GameMode()))},
             {Key::Economy::CurrentCoins, hub.Coins()},
             {Key::Gameplay::Meta, hub.MetaMode},
-            {Key::Economy::RvPowerBuilding, hub.ShouldStartGameWithPowerup()}};
+            {Key::Economy::RvPowerBuilding, startedWithPowerUp}};
 }
 } // namespace
 
 void LevelManager::ReportGameStart() {
     const CustomizationManager& skins = *CustomizationManager::Instance();
-    AnalyticsProperties report = Describe(*manager, LevelNumber);
+    AnalyticsProperties report = Describe(*manager, LevelNumber, _startedWithPowerUp);
     report[Key::SkinShop::CurrentHeadSkin] = skins.HeadCustomization->equippedId;
     report[Key::SkinShop::CurrentSwordSkin] = skins.SwordCustomization->equippedId;
     report[Key::SkinShop::CurrentShieldSkin] = skins.ShieldCustomization->equippedId;
@@ -35,7 +35,7 @@ void LevelManager::ReportGameFinished(bool success) {
     const std::string duration = fmt::format("{:.2f}", Time::Now() - _startTime);
     Log::Info("Level Duration : {}", duration);
 
-    AnalyticsProperties report = Describe(*manager, LevelNumber);
+    AnalyticsProperties report = Describe(*manager, LevelNumber, _startedWithPowerUp);
     report[Key::Gameplay::LevelSucceeded] = success;
     report[Key::Gameplay::LevelDuration] = duration;
     report[Key::Gameplay::ConnectionsCount] = _connectionsCount;

@@ -57,6 +57,8 @@ void LevelManager::OnPlayPressed(bool startWithPowerUp) {
     if (contextualAction) return std::exchange(contextualAction, {})();
 
     startTime = lastCaptureInterstitialTime = DateTime::LocalNow();
+    // The hub forgets the choice as soon as play has been handed over, and a building tutorial comes back later.
+    _startedWithPowerUp = startWithPowerUp;
     if (startWithPowerUp) StartRoutine(StartWithPowerUp());
 
     DressTeams();

@@ -15,7 +15,9 @@ struct LevelChestSave_0_1 : Save {
     int rewardlevel = 0;
     /// Chests claimed while the collection was unlocked.
     int collectionRewardLevel = 0;
-    FIELDS(currentProgress, level, rewardlevel, collectionRewardLevel)
+    /// The chest that the chain under way offers next, as a `ChestType`; 0, the free one, while none is under way.
+    int nextChest = 0;
+    FIELDS(currentProgress, level, rewardlevel, collectionRewardLevel, nextChest)
 };
 
 /// A handle to the player's level chest.
@@ -38,6 +40,12 @@ public:
     void IncrementLevel() {
         record().currentProgress = 0;
         Increment(record().level);
+    }
+    /// The free chest for a number that is no chest.
+    int NextChest() const { return record().nextChest >= 0 && record().nextChest <= 2 ? record().nextChest : 0; }
+    void SetNextChest(int chest) {
+        record().nextChest = chest;
+        OnChanged();
     }
     void IncrementRewardLevel() { Increment(record().rewardlevel); }
     void IncrementCollectionRewardLevel() { Increment(record().collectionRewardLevel); }

@@ -36,6 +36,8 @@ void UILevelChestView::Construct(::LevelChestRegistry& registry, PlayerRegistry&
     }
 
     if (*GameManager::s_LevelSucceeded && registry.CurrentProgress() < MaxProgress()) registry.IncrementProgress();
+    // A chain that was left, or cut short by the game closing, goes on where it stopped.
+    _currentChestType = ChestType(registry.NextChest());
     HideRewardViews();
 }
 
@@ -91,12 +93,16 @@ void UILevelChestView::OnChestComplete() {
 
     HideRewardViews();
     _currentChestType = ChestType(int(_currentChestType) + 1);
+    _levelChestRegistry->SetNextChest(int(_currentChestType));
+    OnChainMoved();
     RequestChestContent();
 }
 
 void UILevelChestView::EndChain() {
     _currentChestType = ChestType::Common;
+    _levelChestRegistry->SetNextChest(int(_currentChestType));
     _levelChestRegistry->IncrementLevel();
+    OnChainMoved();
     OnLastChestRewardHidden();
     HideRewardViews();
 }

@@ -30,6 +30,8 @@ public:
     Event<const LevelChestRewards&> OnRequestReward;
     Event<const LevelChestRewards&> OnChestCollected;
     Event<> OnLastChestRewardHidden;
+    /// The chain has moved on, and its record holds where to; what the chest granted should be kept with it.
+    Event<> OnChainMoved;
 
     const LevelChestDatabase* database = nullptr;
     Ref<UILevelChestProgressView> _uiLevelChestProgressView;

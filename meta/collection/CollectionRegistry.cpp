@@ -89,6 +89,11 @@ bool CollectionRegistry::TryGetRewardCooldown(TimeSpan& remaining) {
     std::string& lastRoll = _collectionProfile.CooldownRewardTimestamp();
     int& count = _collectionProfile.FreeRewardCount();
     const TimeSpan interval = TimeSpan::FromHours(_collectionDatabase._freeRewardIntervalInHour);
+    // After the clock was set back, a moment ahead counts as now; else the wait would grow by as much as it moved.
+    bool restarted = false;
+    for (std::string* moment : {&intervalStart, &lastRoll})
+        if (TimeUtils::IsAhead(*moment)) *moment = TimeUtils::GetFormattedNow(), restarted = true;
+    if (restarted) OnChanged();
     const TimeSpan elapsed = TimeUtils::GetElapsedTime(intervalStart);
 
     // An interval whose start cannot be read would never end.

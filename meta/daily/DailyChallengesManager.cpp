@@ -57,7 +57,12 @@ const LevelFile& DailyChallengesManager::GetTodaysLevel() const {
 Customization* DailyChallengesManager::RewardCategory() const { return Skins().GetCustomizationByType(Reward.type); }
 
 bool DailyChallengesManager::AttemptRefreshState() {
-    if (LastDayPlayed >= GetTodaysNumber()) return false;
+    // A day ahead of the clock, after it was set back, counts as today; else the challenge would wait for that day.
+    if (LastDayPlayed > GetTodaysNumber()) {
+        LastDayPlayed = GetTodaysNumber();
+        SaveState();
+    }
+    if (LastDayPlayed == GetTodaysNumber()) return false;
     ForceReset();
     return true;
 }

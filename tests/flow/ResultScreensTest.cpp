@@ -48,6 +48,31 @@ TEST(LevelComplete, PaysASmallRewardAndContinuesToTheMenu) {
     EXPECT_EQ(game.hub().LevelProgress, 13);
 }
 
+TEST(LevelComplete, CountsUpWhatTheWinHasPaidAlready) {
+    for (const bool piggy : {false, true}) {
+        SCOPED_TRACE(piggy ? "piggy bank" : "campaign");
+        Playtest game;
+        game.Player("coins", 100).Player("currentLevel", 12);
+        Win(game.Remote("piggyBankEnabled", piggy), 49);
+        EXPECT_EQ(game.hub().Coins(), 149) << "paid with the win";
+        const int bank = game.hub().PiggyBankRegistry()->CoinAmount();
+        EXPECT_EQ(bank, piggy ? 147 : 0);
+
+        const Label& counter = *game.ui().coinContainerUi()->coinText;
+        if (piggy) PressWhenItComes(game, "_OnClaimClicked");
+        ASSERT_TRUE(game.RunUntil([&] { return game.ui().coinContainerUi()->IsVisible(); }));
+        EXPECT_EQ(counter.text, "100");
+        ASSERT_TRUE(game.RunUntil([&] { return counter.text == "149"; }, 5s));
+        if (piggy)
+            ASSERT_TRUE(game.RunUntil([&] { return game.Shows("+147"); }, 5s)) << "the bank fills";
+        else
+            PressWhenItComes(game, "_OnGreenButtonClicked");
+        ASSERT_TRUE(ReachesTheMenu(game));
+        EXPECT_EQ(game.hub().Coins(), 149) << "and nothing more";
+        EXPECT_EQ(game.hub().PiggyBankRegistry()->CoinAmount(), bank);
+    }
+}
+
 TEST(LevelComplete, MultipliesTheRewardOnlyForAWatchedVideo) {
     for (const bool piggy : {false, true}) {
         for (const bool watches : {false, true}) {

@@ -1,8 +1,11 @@
+#include "economy/CoinContainerUi.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Label.h"
 #include "flow/GameUi.h"
 #include "flow/hud/HudUi.h"
 #include "foundation/audio/AudioManager.h"
 #include "match/board/Avatar.h"
+#include "modes/onboarding/TutorialStep.h"
 #include "services/publisher/SdkCard.h"
 #include "tests/support/MatchPlaytest.h"
 #include "tests/support/SdkEvents.h"
@@ -118,7 +121,9 @@ TEST(Referee, TheProlongedWinPaysFiveCoinsABuilding) {
     const auto dancer = game.Send(0, 2), enemy = game.Send(1, 0);
     game.Capture(1, 0);
     game.Run(2s);
-    EXPECT_EQ(game.hub().Coins(), 15);
+    // The wallet holds the result screen's reward too, since the win; the counter shows the buildings' coins coming.
+    EXPECT_EQ(game.ui().coinContainerUi()->coinText->text, "15");
+    EXPECT_GE(game.hub().Coins(), 15 + 25);
     EXPECT_EQ(game.building(0).ConnectionCount(), 0);
     EXPECT_TRUE(game.IsOpen("HudUi"));
     game.Run(2.5s);
@@ -220,5 +225,34 @@ TEST(Autoplayer, WinsTheFirstLevelsWithAtMostAGestureASecond) {
         const double start = Time::Now();
         EXPECT_TRUE(game.RunToTheEnd(180s) && game.referee().CheckVictory()) << "level " << level;
         EXPECT_LE(player.gestureCount(), Time::Now() - start);
+    }
+}
+
+TEST(Referee, ReportsThePowerStartThatTheMatchBeganWithAfterABuildingTutorial) {
+    Json seen = Json::NewArray();
+    for (int step = 1; step < int(TutorialStep::COUNT); ++step)
+        if (TutorialStep(step) != TutorialStep::ATTACK) seen.Append(EnumName(TutorialStep(step)));
+
+    for (const bool powered : {true, false}) {
+        SCOPED_TRACE(powered ? "with the power-up" : "without");
+        MatchPlaytest game(Board().Blue(15).Kind(BuildingType::ATTACK).Red(0).Max(2).Saved("_tutorials", seen),
+                           MatchPlaytest::Start::InTheMenu);
+        SdkEvents events;
+        events.Listen();
+        powered ? game.hub().OnStartWithPowerUpButtonPressed() : game.hub().OnStartButtonPressed();
+        game.AwaitMatch();
+        ASSERT_TRUE(game.IsOpen("TutorialUi"));
+        game.Press("OnOkButtonClicked");
+        ASSERT_EQ(events.Named("game_started").size(), 1u);
+        EXPECT_EQ(events.Named("game_started")[0]["rv_power_building"], powered);
+
+        if (powered) {
+            ASSERT_TRUE(AwaitAd(game));
+            FindInScene<SdkCard>()->Close(SdkCard::Accepted);
+        }
+        game.Run(0.5s);
+        game.Connect(0, 1);
+        ASSERT_TRUE(game.RunToTheEnd());
+        EXPECT_EQ(events.Named("game_finished").at(0)["rv_power_building"], powered);
     }
 }

@@ -189,6 +189,13 @@ TEST(CollectionRegistry, FreeRollsKeepToTheirCooldownAndTheirAllowance) {
     registry.CollectionProfile().FreeRewardCount() = 3;
     registry.CollectionProfile().FreeRewardTimestamp() = "damaged";
     EXPECT_EQ(waitAt(25 * 60), -1);
+
+    // The clock set back by a day or a year makes neither wait longer than its own length.
+    registry.ConsumeFreeReward();
+    EXPECT_EQ(waitAt(60), 30);
+    registry.ConsumeFreeReward();
+    registry.ConsumeFreeReward();
+    EXPECT_EQ(waitAt(60 - 365 * 24 * 60), 24 * 60);
 }
 
 } // namespace

@@ -88,8 +88,10 @@ TEST(LevelChest, TheWholeChainGrantsThreeChestsAndIsKept) {
     EXPECT_EQ(PowerUpsOwned(), powerUps + dropped);
     EXPECT_EQ(game.hub().CollectionRegistry->GetItemFragmentCount("Chest", "TreeHouse"), 2);
     EXPECT_EQ(game.hub().CollectionRegistry->GetItemFragmentCount("Chest", "Pagoda"), 1);
-    EXPECT_EQ(game.ReadJson("levelchest_save.json"),
-              Json::Parse(R"({"currentProgress": 0, "level": 1, "rewardlevel": 3, "collectionRewardLevel": 3})"));
+    EXPECT_EQ(
+        game.ReadJson("levelchest_save.json"),
+        Json::Parse(
+            R"({"currentProgress": 0, "level": 1, "rewardlevel": 3, "collectionRewardLevel": 3, "nextChest": 0})"));
     EXPECT_FALSE(game.CanPress("chestButton"));
 }
 

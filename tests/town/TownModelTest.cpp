@@ -76,7 +76,7 @@ TEST_F(TownGrid, RegistryCarriesABuildingFromLockedToPlaced) {
     EXPECT_EQ(ToJson(*registry.TownProfile().Content()), Json::Parse(R"({
         "level": 0, "radius": 0, "experience": 0, "villagerCount": 0, "unlockedBuildings": [], "placedBuildings": [
         {"achievementId": "mill", "data": "", "x": 22, "z": 21, "size": 2},
-        {"achievementId": "gift", "data": "Block", "x": 0, "z": 0, "size": 1}]})"));
+        {"achievementId": "gift", "data": "Block", "x": 0, "z": 0, "size": 1}], "buildingChoicesDue": 0})"));
 }
 
 TEST_F(TownGrid, ResidentsWalkAroundABuildingAndNeverThroughIt) {

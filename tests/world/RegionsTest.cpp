@@ -54,7 +54,7 @@ TEST(Regions, OneLandscapeStandsAtATimeAndAStandingOneIsKeptForTheMatch) {
     game.Step();
     ASSERT_EQ(standing().size(), 1u);
     EXPECT_EQ(standing()[0]->name(), "Region_ice");
-    EXPECT_EQ(regions.CurrentRegion, FOREST);
+    EXPECT_EQ(regions.CurrentRegion, game.hub().PlayerRegistry()->CurrentRegion());
 
     regions.ShowRegion(false);
     EXPECT_EQ(regions.object().GetAllInChildren<Light>().size(), 1u);
@@ -73,6 +73,39 @@ TEST(Regions, BuyingTheOneAfterTheDesertGivesTheForestAndIsReported) {
     EXPECT_EQ(game.hub().PlayerRegistry()->CurrentRegion(), FOREST);
     EXPECT_EQ(events.Named("region_unlocked").at(0)["region_name"].AsString(), "FOREST");
     EXPECT_EQ(events.Named("region_unlocked").at(0)["region_number"].AsInt(), 0);
+}
+
+TEST(Regions, ABoughtRegionStaysThePlayersThroughHardLevelsAndRestarts) {
+    Playtest game;
+    const auto landscape = [] {
+        const auto standing = RegionsManager::Instance()->object().GetAllInChildren<RegionObject>();
+        return standing.size() == 1 ? standing[0]->name() : fmt::format("{} landscapes", standing.size());
+    };
+    const auto play = [&](int level) {
+        game.Quit();
+        game.Player("currentLevel", level).Boot();
+        ASSERT_TRUE(game.RunUntil([&] { return game.IsOpen("MainMenuUi"); }));
+        game.Press("_OnPlayButtonPressed");
+        ASSERT_TRUE(game.RunUntil([&] { return game.IsOpen("HudUi"); }));
+    };
+
+    game.Player("coins", 1500).StartAtMenu(6);
+    game.Press("_OnNewRegionClicked");
+    EXPECT_EQ(game.hub().Coins(), 500);
+    game.Run(2s);
+    play(6);
+    EXPECT_EQ(landscape(), "Region_beach");
+
+    // A hard level is played on lava, and leaves the beach the player's.
+    play(10);
+    ASSERT_GT(game.hub().GetLevelDifficulty(), 0);
+    EXPECT_EQ(landscape(), "Region_lava");
+    game.Run(2s);
+    play(6);
+    EXPECT_EQ(landscape(), "Region_beach");
+    EXPECT_EQ(game.hub().Coins(), 500);
+    EXPECT_EQ(RegionsManager::Instance()->NextEnvironment(), ICE) << "the beach is not for sale again";
+    EXPECT_EQ(game.ReadJson("player_save.json")["currentRegion"].AsInt(), BEACH);
 }
 
 TEST(Regions, ShadowsGoOnlyAfterFiveSecondsOfPlayAtALowFrameRate) {

@@ -24,7 +24,9 @@ struct TownSave_0_1 : Save {
     /// Those who still wait for a home.
     int villagerCount = 0;
     std::vector<BuildingSave_0_1> unlockedBuildings, placedBuildings;
-    FIELDS(level, radius, experience, villagerCount, unlockedBuildings, placedBuildings)
+    /// Choices of a building that a won level or a video has given, and that the player has not made yet.
+    int buildingChoicesDue = 0;
+    FIELDS(level, radius, experience, villagerCount, unlockedBuildings, placedBuildings, buildingChoicesDue)
 };
 
 /// A building's profile is its record, so the profile's lists and the save's cannot drift apart.
@@ -41,6 +43,8 @@ public:
     int Radius() const { return content->radius; }
     int Experience() const { return content->experience; }
     int VillagerCount() const { return content->villagerCount; }
+    /// None for a number below one.
+    int BuildingChoicesDue() const { return std::max(content->buildingChoicesDue, 0); }
     /// Owned but not yet placed, in the order they were unlocked.
     const std::vector<BuildingProfile>& UnlockedBuildings() const { return content->unlockedBuildings; }
     /// In the order they were first placed.

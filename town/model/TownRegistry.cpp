@@ -64,6 +64,17 @@ void TownRegistry::ReturnBuildingToBuildList(std::string id) {
     OnChanged();
 }
 
+void TownRegistry::AddBuildingChoice() {
+    record().buildingChoicesDue = SaturatingAdd(_townProfile.BuildingChoicesDue(), 1);
+    OnChanged();
+}
+
+void TownRegistry::TakeBuildingChoice(const std::string& id, const std::string& data) {
+    record().buildingChoicesDue = std::max(_townProfile.BuildingChoicesDue() - 1, 0);
+    if (!HasAchievement(id)) _townProfile.AddUnlockedBuildingProfile({.achievementId = id, .data = data});
+    OnChanged();
+}
+
 void TownRegistry::AddVillagers(int amount) {
     record().villagerCount = SaturatingAdd(record().villagerCount, amount);
     OnChanged();

@@ -31,6 +31,10 @@ public:
     /// Also saves the name of its asset.
     void PlaceBuildingWithData(const ZrkTown::Building& building);
     void ReturnBuildingToBuildList(std::string id);
+    /// A won level or a watched video owes the player one more choice of a building.
+    void AddBuildingChoice();
+    /// The choice is made: the building waits to be placed, with the name of its asset, until it is.
+    void TakeBuildingChoice(const std::string& id, const std::string& data);
 
     /// The amounts may be negative.
     void AddVillagers(int amount);

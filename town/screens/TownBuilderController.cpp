@@ -56,17 +56,23 @@ void TownBuilderController::ConstructChoiceMode() {
     _townManager->RequestRv.Add(this, &TownBuilderController::OnRequestRv);
     rvBuildingController->OnCloseClicked.Add(this, &TownBuilderController::OnRvCanceled);
     rvBuildingController->OnRvFail.Add(this, &TownBuilderController::OnBuildModeExit);
-    rvBuildingController->OnRvSuccess.Add(this, &TownBuilderController::ShowBuildingChoiceController);
+    rvBuildingController->OnRvSuccess.Add(this, [this] {
+        _townRegistry->AddBuildingChoice();
+        ShowBuildingChoiceController();
+    });
     rvBuildingController->OnRvRequested.Add(this, [this] { audioManager->Play(audioManager->rvButtonAudio); });
 }
 
 void TownBuilderController::OnShow(const std::any&) {
     if (!_townManager) return;
-    // The screen is shown again whenever the collection closes, and one win is one choice.
-    if (std::exchange(_hasSucceededLevel, false) && RemoteConfigLoader::RemoteSettings().choiceForBuilding)
-        ShowBuildingChoiceController();
-    else if (!_townManager->PendingBuildings().empty())
+    // The screen is shown again whenever the collection closes, and one win is one choice: the town's save counts
+    // the choices that are due, which a closed game keeps for the next visit.
+    const bool choiceDue = _townRegistry->TownProfile().BuildingChoicesDue() > 0;
+    if (RemoteConfigLoader::RemoteSettings().choiceForBuilding && choiceDue) {
+        if (!buildingChoiceController->IsShown()) ShowBuildingChoiceController();
+    } else if (!_townManager->PendingBuildings().empty()) {
         ShowBuildingUnlockPopUp();
+    }
 }
 
 void TownBuilderController::OnUnfocus() {
@@ -133,6 +139,8 @@ void TownBuilderController::OnBuildingChoiceSelected(const BuildingAchievement& 
 }
 
 void TownBuilderController::OnBuildingChoiceChosen(const BuildingAchievement& achievement) {
+    // Until it is confirmed, the chosen building waits in the save to be placed.
+    _townRegistry->TakeBuildingChoice(achievement.Id, achievement.BuildingData->Id());
     _townManager->AllowInput = true;
     OnBuildModeEntered();
     _townManager->EnterBuildMode(achievement, true);

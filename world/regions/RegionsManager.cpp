@@ -29,21 +29,34 @@ int RegionsManager::GetFirstRegionLevel(int level) const {
 
 void RegionsManager::Init(int levelDifficulty, PlayerRegistry* playerRegistry) {
     _playerRegistry = playerRegistry;
-    CurrentRegion = levelDifficulty <= 0 ? FOREST : LAVA;
-    if (!RemoteConfigLoader::RemoteSettings().StoryMode) LoadEnvironment(CurrentRegion);
+    // A hard level brings a landscape of its own, which does not take the place of the one the player paid for.
+    const bool ownRegion = levelDifficulty > 0;
+    CurrentRegion = ownRegion ? LAVA : BoughtRegion();
+    if (!RemoteConfigLoader::RemoteSettings().StoryMode) Stand(CurrentRegion, !ownRegion);
 }
 
-void RegionsManager::LoadEnvironment(int region) {
+void RegionsManager::LoadEnvironment(int region) { Stand(region, true); }
+
+void RegionsManager::Stand(int region, bool remember) {
     if (regionGmo && region == CurrentRegion) return;
 
     const Template<RegionObject>& source = regionPrefabs.at(size_t(region));
-    SetCurrentRegion(region);
+    if (remember)
+        SetCurrentRegion(region);
+    else
+        CurrentRegion = region;
     const Ref<RegionObject> environment = Instantiate(source, object());
     ClearRegion();
     regionGmo = environment->object();
     // Beside the landscape rather than in it, so that the board stays lit while the landscape is hidden.
     lights = environment->Lights;
     lights->SetParent(object());
+}
+
+int RegionsManager::BoughtRegion() const {
+    if (!_playerRegistry) return CurrentRegion;
+    const int saved = _playerRegistry->CurrentRegion();
+    return saved >= 0 && saved < COUNT ? saved : FOREST;
 }
 
 void RegionsManager::LoadNextEnvironment() {

@@ -31,10 +31,12 @@ public:
     /// "FOREST" and so on, as analytics know them.
     std::string CurrentRegionName() const { return std::string(EnumName(VisualRegion(CurrentRegion))); }
 
-    /// Before every match: hard levels are played on lava and others in the forest, unless a landscape is standing.
+    /// Before every match: hard levels are played on lava and others in the region the player bought, unless a
+    /// landscape is standing.
     void Init(int levelDifficulty, PlayerRegistry* playerRegistry);
     void LoadEnvironment(int region);
-    int NextEnvironment() const { return GetNextVisualRegion(CurrentRegion); }
+    /// The one for sale: the one after the region the player bought, whatever the last match was played in.
+    int NextEnvironment() const { return GetNextVisualRegion(BoughtRegion()); }
     /// The player has bought the next region. It is recorded, but nothing is built.
     void LoadNextEnvironment();
     void TrackRegionUnlocked(int region) const;
@@ -45,6 +47,10 @@ public:
 
 private:
     void SetCurrentRegion(int region);
+    /// As the player's save holds it; the forest before anything was bought, or for a number that is no region.
+    int BoughtRegion() const;
+    /// Steps of LoadEnvironment; `remember` stores the region as the player's.
+    void Stand(int region, bool remember);
 
     /// The hub's, which is handed over anew before every match.
     PlayerRegistry* _playerRegistry = nullptr;
