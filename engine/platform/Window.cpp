@@ -109,6 +109,11 @@ Vec2i Window::size() const {
     return pixels;
 }
 
+int Window::refreshRate() const {
+    SDL_DisplayMode mode;
+    return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 bool Window::isMinimised() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED; }
 
 Vec2 Window::ToScreen(int x, int y) const {

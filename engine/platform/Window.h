@@ -24,8 +24,10 @@ public:
     /// In pixels.
     Vec2i size() const;
     bool isMinimised() const;
-    /// Whether swapping waits for the display, which the driver may not grant.
+    /// Whether the driver says that swapping waits for the display.
     bool isSynced() const { return synced_; }
+    /// The display's frames a second; 0 when it does not say.
+    int refreshRate() const;
     /// Hands what the player did to Input, Screen and Application.
     void PumpEvents();
     void Swap();

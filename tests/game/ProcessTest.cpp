@@ -27,7 +27,8 @@ TEST(RealProgram, StartsSavesAndClosesCleanlyWithoutASoundCard) {
 
     EXPECT_EQ(game.ExitCode(), 0);
     EXPECT_THAT(game.Output(), HasSubstr("No sound device"));
-    for (const char* noise : {"ALSA", "AL lib", "error:", "exception:"})
+    // Without deployment.json the game is offline, and says nothing of its server.
+    for (const char* noise : {"ALSA", "AL lib", "error:", "exception:", "Nakama"})
         EXPECT_THAT(game.Output(), testing::Not(HasSubstr(noise)));
     EXPECT_EQ(Json::Parse(*Files::Read(data + "/player_save.json"))["lives"].AsInt(), 5);
 }
