@@ -100,6 +100,32 @@ TEST_F(Mixpanel, IsSentNothingAgainThatItRefusedAndNothingWithoutConsent) {
     EXPECT_EQ(server.Count(TrackRoute), 1);
 }
 
+TEST_F(Mixpanel, SendsAgainOnlyWhatItIsAskedToAndIsNotHeldUpByTheRest) {
+    struct Case {
+        int status;
+        bool sentAgain;
+    };
+    for (const auto [status, sentAgain] :
+         {Case{429, true}, Case{502, true}, Case{503, true}, Case{500, false}, Case{400, false}, Case{401, false}}) {
+        SCOPED_TRACE(status);
+        const int before = server.Count(TrackRoute);
+        server.Fail(TrackRoute, status, 3, 1);
+        Boot();
+        ASSERT_TRUE(game.RunPacedUntil([&] { return server.Count(TrackRoute) == before + 1; }));
+        // Mixpanel asks for two seconds at least.
+        game.Run(1.5s);
+        game.RunPacedUntil([] { return false; }, 150ms);
+        EXPECT_EQ(server.Count(TrackRoute), before + 1);
+        game.Run(1.5s);
+        AnalyticsManager::SendEvent({"later"});
+        game.Run(3s);
+        ASSERT_TRUE(game.RunPacedUntil([&] { return !Names().empty() && Names().back() == "later"; }));
+        const auto requests = server.Requests(TrackRoute);
+        EXPECT_EQ(requests.size() >= size_t(before) + 2 && requests[before + 1] == requests[before], sentAgain);
+        game.Quit();
+    }
+}
+
 TEST(AnalyticsManager, ReportsTheGameCountOfWhenTheRunBegan) {
     Sandbox game;
     for (int match = 0; match < 3; ++match) AnalyticsManager::OnGameFinished(true, 0, "1", {});
