@@ -79,6 +79,7 @@ public:
     bool IsMergeChoicePending() const;
     /// Another device has written progress that this one has not seen: the player chooses, as after a merge.
     void AskWhichProgress();
+    bool IsChoiceAboutAnotherDevice() const;
     /// The next write of every object replaces what the server holds, unless the game restarts first.
     void EndMergeChoice();
 

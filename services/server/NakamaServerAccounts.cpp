@@ -5,6 +5,11 @@
 #include "services/server/NakamaServer.h"
 #include "services/server/NakamaStorageService.h"
 
+namespace {
+/// The value of the merge-choice preference when no merge led to it: 1 is a merge.
+constexpr int AnotherDeviceChoice = 2;
+} // namespace
+
 void NakamaServer::RetrieveAccountDeviceID() {
     NakamaLog::LogInfo("Retrieving acc id!");
     // The account's devices are other phones, whose ids are not this device's to log in with: it gets one of its own.
@@ -98,8 +103,12 @@ bool NakamaServer::IsMergeChoicePending() const { return Preferences::HasKey(MER
 
 void NakamaServer::AskWhichProgress() {
     if (IsMergeChoicePending()) return;
-    Preferences::SetInt(MERGE_CHOICE_KEY, 1);
+    Preferences::SetInt(MERGE_CHOICE_KEY, AnotherDeviceChoice);
     accountMerged();
+}
+
+bool NakamaServer::IsChoiceAboutAnotherDevice() const {
+    return Preferences::GetInt(MERGE_CHOICE_KEY) == AnotherDeviceChoice;
 }
 
 void NakamaServer::EndMergeChoice() {

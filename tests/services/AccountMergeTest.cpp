@@ -90,6 +90,31 @@ TEST(OnlineGame, RestartsInPlaceIntoTheCloudsProgress) {
     EXPECT_EQ(SaveRig::CoinsIn(server.Stored(older, "player_save")), 500);
 }
 
+TEST(OnlineGame, AnOlderCopyOfTheGameAsksBeforeItReplacesTheCloud) {
+    TestServer server;
+    const std::string user = server.AddAccount(KnownDevice);
+    // Another copy of the game, on this account, has come further than this one.
+    server.Store(user, "player_save", R"({"currentLevel": 12, "highestLevelProgress": 12, "coins": 500})");
+    Playtest game;
+    Connect(game, server);
+    game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Player("coins", 7).Remote("MetaMode", 0);
+    game.StartAtMenu(2);
+    game.hub().ChangeCoinBalance(1);
+    ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }));
+    EXPECT_EQ(SaveRig::CoinsIn(server.Stored(user, "player_save")), 500);
+
+    // Asked again at the next launch, the player takes the cloud's progress.
+    game.Boot();
+    ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }));
+    game.Press("onlineButton");
+    game.Press("confirmWarningButton");
+    ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("MainMenuUi") && game.hub().Coins() == 500; }));
+    EXPECT_EQ(game.hub().LevelProgress, 12);
+    game.hub().ChangeCoinBalance(1);
+    EXPECT_TRUE(game.RunPacedUntil([&] { return SaveRig::CoinsIn(server.Stored(user, "player_save")) == 501; }));
+    EXPECT_FALSE(game.IsOpen("UIAccountMergeView"));
+}
+
 TEST(OnlineGame, EveryMenuCopesWithSavesThatArriveLate) {
     for (const int metaMode : {0, 1, 2}) {
         TestServer server;
