@@ -120,8 +120,12 @@ TEST_F(Mixpanel, SendsAgainOnlyWhatItIsAskedToAndIsNotHeldUpByTheRest) {
         AnalyticsManager::SendEvent({"later"});
         game.Run(3s);
         ASSERT_TRUE(game.RunPacedUntil([&] { return !Names().empty() && Names().back() == "later"; }));
+        // The refused batch may go again alone, or with the later event behind it.
         const auto requests = server.Requests(TrackRoute);
-        EXPECT_EQ(requests.size() >= size_t(before) + 2 && requests[before + 1] == requests[before], sentAgain);
+        const std::string refused = Json::Parse(requests[before])[size_t(0)]["properties"]["$insert_id"].AsString();
+        const bool again = std::any_of(requests.begin() + before + 1, requests.end(),
+                                       [&](const std::string& body) { return body.find(refused) != body.npos; });
+        EXPECT_EQ(again, sentAgain);
         game.Quit();
     }
 }

@@ -200,3 +200,31 @@ TEST(FacebookLink, ChoosesTheLaterLoginsUntilItIsUndone) {
         game.session().UnlinkFacebookAccount();
     }
 }
+
+TEST(NakamaClient, CallsThatFindTheTokenAboutToExpireShareOneRefreshAndKeepBothNewTokens) {
+    TestServer server;
+    Sandbox game;
+    const std::string user = server.AddAccount(KnownDevice);
+    const std::string url = server.Url();
+    NakamaClient client(
+        {EnvironmentType::Dev, "http", "127.0.0.1", std::stoi(url.substr(url.rfind(':') + 1)), TestServer::ServerKey});
+    NakamaClient::Session session;
+    client.AuthenticateDevice(KnownDevice, "", false, {game, [&](NakamaClient::Session given) { session = given; }});
+    ASSERT_TRUE(game.RunPacedUntil([&] { return session != nullptr; }));
+    const NakamaSession before = *session;
+    int refreshedEvents = 0;
+    client.OnSessionRefreshed.Add(game, [&](const NakamaClient::Session&) { ++refreshedEvents; });
+
+    // Inside the margin, the token counts as expired.
+    session->ExpireTime = GameTime::CurrentGameTime() + TimeSpan::FromSeconds(1);
+    int answers = 0;
+    for (const char* key : {"player_save", "town_save", "world_save"})
+        client.ReadObject(session, {"Burgovia", key, user}, {game, [&](const StorageObject&) { ++answers; }});
+    ASSERT_TRUE(game.RunPacedUntil([&] { return answers == 3; }));
+    EXPECT_EQ(server.Count(RefreshRoute), 1);
+    EXPECT_EQ(refreshedEvents, 1);
+    EXPECT_EQ(Json::Parse(server.Requests(RefreshRoute).front())["token"], Json(before.RefreshToken));
+    EXPECT_NE(session->AuthToken, before.AuthToken);
+    EXPECT_NE(session->RefreshToken, before.RefreshToken);
+    EXPECT_EQ(session->UserId, user);
+}
