@@ -46,6 +46,23 @@ void ReadKey(const Json& object, std::string_view key, T& value) {
     }
 }
 
+/// What a forgiving read could not take from the text.
+struct JsonFaults {
+    /// Values of the wrong kind or out of range, each naming its place: "items[1].count: expected a whole number".
+    std::vector<JsonError> unreadable;
+    /// The places of fields whose keys are not there.
+    std::vector<std::string> missing;
+
+    bool empty() const { return unreadable.empty() && missing.empty(); }
+};
+
+/// Reads a record field by field, so that one bad value costs only itself. A field that is missing, of the wrong kind
+/// or out of range keeps what it had; records inside records and inside lists are read the same way, and an item of a
+/// list or a map that cannot be read is left out. Each is told in `faults`. Throws JsonError only when `json` is not
+/// an object.
+template <class T>
+void FromJsonFieldByField(const Json& json, T& record, JsonFaults& faults);
+
 /// Enumerations are written as numbers.
 template <class T>
 Json ToJson(const T& value);
@@ -138,6 +155,82 @@ void FromJson(const Json& json, T& value) {
         if (!json.isObject()) throw JsonError("expected an object");
         value.fields([&](std::string_view key, auto& field) { ReadKey(json, key, field); });
     }
+}
+
+namespace fields_detail {
+template <class T>
+concept PlainRecord = !requires(T value, const Json& json) { value.Read(json); } &&
+                      requires(T value) { value.fields([](std::string_view, auto&) {}); };
+
+struct Place {
+    const Place* outer;
+    std::string_view key;
+    size_t index;
+
+    std::string Path() const {
+        std::string path = outer ? outer->Path() : "";
+        if (!key.empty()) return path + (path.empty() ? "" : ".") + std::string(key);
+        return path + "[" + std::to_string(index) + "]";
+    }
+    JsonError Wrap(const JsonError& error) const {
+        JsonError wrapped = key.empty() ? error.Under(index) : error.Under(key);
+        return outer ? outer->Wrap(wrapped) : wrapped;
+    }
+};
+
+/// Reads one value where it can, and says whether it could. Records go on field by field.
+template <class T>
+bool ReadForgiving(const Json& json, T& value, const Place* place, JsonFaults& faults) {
+    if (json.isNull()) return true;
+    const auto refuse = [&](const JsonError& error) {
+        faults.unreadable.push_back(place ? place->Wrap(error) : error);
+        return false;
+    };
+    if constexpr (PlainRecord<T>) {
+        if (!json.isObject()) return refuse(JsonError("expected an object"));
+        value.fields([&](std::string_view key, auto& field) {
+            const Place inner{place, key, 0};
+            const Json* found = json.Find(key);
+            if (!found)
+                faults.missing.push_back(inner.Path());
+            else
+                ReadForgiving(*found, field, &inner, faults);
+        });
+        return true;
+    } else if constexpr (is<T, std::vector> || is<T, std::map>) {
+        if (!(is<T, std::vector> ? json.isArray() : json.isObject()))
+            return refuse(JsonError(is<T, std::vector> ? "expected a list" : "expected an object"));
+        T items;
+        for (size_t i = 0; i < json.size(); ++i) {
+            typename T::value_type item{};
+            if constexpr (is<T, std::vector>) {
+                const Place inner{place, {}, i};
+                if (ReadForgiving(json[i], item, &inner, faults)) items.push_back(std::move(item));
+            } else {
+                const Place inner{place, json.keys()[i], 0};
+                if (ReadForgiving(json.values()[i], item.second, &inner, faults))
+                    items.emplace(json.keys()[i], std::move(item.second));
+            }
+        }
+        value = std::move(items);
+        return true;
+    } else {
+        T read = value;
+        try {
+            FromJson(json, read);
+        } catch (const JsonError& error) {
+            return refuse(error);
+        }
+        value = std::move(read);
+        return true;
+    }
+}
+} // namespace fields_detail
+
+template <class T>
+void FromJsonFieldByField(const Json& json, T& record, JsonFaults& faults) {
+    if (!json.isObject()) throw JsonError("expected an object");
+    fields_detail::ReadForgiving(json, record, nullptr, faults);
 }
 
 template <class T>

@@ -17,6 +17,10 @@ public:
     JsonError Under(std::string_view key) const;
     JsonError Under(size_t index) const;
 
+    /// Where the value is, and what is wrong with it.
+    const std::string& path() const { return path_; }
+    const std::string& problem() const { return problem_; }
+
 private:
     std::string problem_, path_;
 };

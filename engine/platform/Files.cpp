@@ -73,10 +73,23 @@ bool Files::Write(const std::string& path, std::string_view text) {
 
 bool Files::Delete(const std::string& path) { return unlink(path.c_str()) == 0; }
 
-std::optional<std::string> Files::SetAside(const std::string& path, std::string_view reason) {
+namespace {
+std::string FreeNameAside(const std::string& path, std::string_view reason) {
     std::string aside = fmt::format("{}.{}", path, reason);
-    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.{}{}", path, reason, number);
+    for (int number = 2; Files::Exists(aside); ++number) aside = fmt::format("{}.{}{}", path, reason, number);
+    return aside;
+}
+} // namespace
+
+std::optional<std::string> Files::SetAside(const std::string& path, std::string_view reason) {
+    std::string aside = FreeNameAside(path, reason);
     if (rename(path.c_str(), aside.c_str()) != 0) return {};
+    return aside;
+}
+
+std::optional<std::string> Files::KeepAside(const std::string& path, std::string_view text, std::string_view reason) {
+    std::string aside = FreeNameAside(path, reason);
+    if (!Write(aside, text)) return {};
     return aside;
 }
 

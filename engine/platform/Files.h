@@ -16,6 +16,9 @@ bool Delete(const std::string& path);
 /// Renames a file to "NAME.REASON" (with a number if that is taken), where it can still be rescued. Returns the new
 /// path, or nothing if the file could not be moved.
 std::optional<std::string> SetAside(const std::string& path, std::string_view reason = "damaged");
+/// Keeps a text under the name that SetAside would give the file, and leaves the file where it is.
+std::optional<std::string> KeepAside(const std::string& path, std::string_view text,
+                                     std::string_view reason = "damaged");
 
 /// Whether a relative path cannot lead out of the folder it is joined to.
 bool StaysInside(std::string_view relativePath);

@@ -14,7 +14,7 @@ void SaveManager::Load(Reader rehearse, Reader apply, std::function<void(bool)> 
     const auto check = [rehearse](const std::string& text) {
         const Json json = Json::Parse(text);
         if (!json.isObject()) throw JsonError("expected an object");
-        rehearse(json);
+        return rehearse(json);
     };
     _syncService->TryGet(check,
                          [=, this](const std::optional<std::string>& text) { OnSaveLoaded(text, apply, completion); });
@@ -22,10 +22,11 @@ void SaveManager::Load(Reader rehearse, Reader apply, std::function<void(bool)> 
 
 void SaveManager::OnSaveLoaded(const std::optional<std::string>& text, const Reader& apply,
                                const std::function<void(bool)>& completion) {
-    if (text) apply(Json::Parse(*text));
+    const bool mended = text && !apply(Json::Parse(*text)).unreadable.empty();
     completion(text.has_value());
-    // Only now has the owner filled a fresh record in. A blank one, left by a crash, would pass for true progress.
-    if (!text) Save();
+    // Only now has the owner filled a fresh record in. A blank one, left by a crash, would pass for true progress; a
+    // mended one would be mended again at every start.
+    if (!text || mended) Save();
 }
 
 void SaveManager::OnProfileChanged() {

@@ -15,13 +15,25 @@ public:
 
     /// Call it before TryLoad. In a scene without a server session, the record stays on the device.
     void Init();
-    /// Fills the record from what is stored, wholly or not at all; the completion hears whether there was anything. It
-    /// is called at once, unless there is no file and the server has to be asked.
+    /// Fills the record from what is stored, field by field: a value that cannot be read keeps its default, and the
+    /// mended record is written at once. The completion hears whether there was anything. It is called at once, unless
+    /// there is no file and the server has to be asked.
     template <class Record>
     void TryLoad(std::shared_ptr<Record> record, std::function<void(bool)> completion) {
         RefreshSave(record);
-        Load([](const Json& json) { FromJson<Record>(json); }, [record](const Json& json) { FromJson(json, *record); },
-             std::move(completion));
+        Load(
+            [](const Json& json) {
+                JsonFaults faults;
+                Record spare;
+                FromJsonFieldByField(json, spare, faults);
+                return faults;
+            },
+            [record](const Json& json) {
+                JsonFaults faults;
+                FromJsonFieldByField(json, *record, faults);
+                return faults;
+            },
+            std::move(completion));
     }
     template <class Record>
     void RefreshSave(std::shared_ptr<Record> record) {
@@ -38,9 +50,9 @@ public:
     void OnDestroy() override { Close(); }
 
 private:
-    using Reader = std::function<void(const Json&)>;
+    using Reader = std::function<JsonFaults(const Json&)>;
 
-    /// `rehearse` reads into a spare record, so that `apply` is only given what is known to fit.
+    /// `rehearse` reads into a spare record, so that what is wrong is told before `apply` fills the record in.
     void Load(Reader rehearse, Reader apply, std::function<void(bool)> completion);
     void OnSaveLoaded(const std::optional<std::string>& text, const Reader& apply,
                       const std::function<void(bool)>& completion);

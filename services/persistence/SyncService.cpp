@@ -50,23 +50,45 @@ SyncService::~SyncService() {
 
 bool SyncService::IsOnline() const { return _syncWithServer && _storageService && _server->Client(); }
 
-bool SyncService::Passes(const std::string& text, std::string_view source) const {
+SyncService::Verdict SyncService::Inspect(const std::string& text, const std::string& source) const {
+    JsonFaults faults;
     try {
-        check_(text);
-        return true;
+        faults = check_(text);
     } catch (const JsonError& error) {
-        Log::Error("{} of {} is damaged and is set aside: {}", source, _key, error.what());
-        return false;
+        return {.unusable = error};
     }
+    for (const JsonError& fault : faults.unreadable)
+        Log::Error("{} is damaged at {}, which takes its default: {}", source, fault.path(), fault.problem());
+    if (!faults.missing.empty()) {
+        constexpr size_t shown = 8;
+        std::string names = Join(std::span(faults.missing).first(std::min(shown, faults.missing.size())), ", ");
+        if (faults.missing.size() > shown) names += fmt::format(" and {} more", faults.missing.size() - shown);
+        Log::Info("{} has no {}, which take their defaults", source, names);
+    }
+    return {.mended = !faults.unreadable.empty()};
 }
 
 std::optional<std::string> SyncService::ReadFile() {
-    if (!Files::Exists(SaveFullPath())) return {};
-    const auto text = Files::Read(SaveFullPath());
+    const std::string& path = SaveFullPath();
+    if (!Files::Exists(path)) return {};
+    const auto text = Files::Read(path);
     if (text && text->empty()) return {};
-    if (!text) Log::Error("The file of {} cannot be read and is set aside", _key);
-    if (text && Passes(*text, "The file")) return text;
-    fileIsStuck_ = !Files::SetAside(SaveFullPath());
+    const std::string name = _key + ".json";
+    std::string problem = "it cannot be read";
+    if (text) {
+        const Verdict verdict = Inspect(*text, name);
+        // The text is kept as it was found; the mended record takes the file's place as soon as it is applied.
+        if (verdict.mended)
+            if (const auto aside = Files::KeepAside(path, *text))
+                Log::Info("The damaged {} is kept as {}", name, aside->substr(aside->rfind('/') + 1));
+        if (!verdict.unusable) return text;
+        problem = verdict.unusable->what();
+    }
+    fileIsStuck_ = !Files::SetAside(path);
+    if (fileIsStuck_)
+        Log::Error("{} is damaged and cannot be moved, so it is left as it is: {}", name, problem);
+    else
+        Log::Error("{} is damaged and is set aside: {}", name, problem);
     return {};
 }
 
@@ -111,10 +133,15 @@ void SyncService::OnServerAnswer(const std::optional<StorageObject>& answer) {
 
     std::optional<std::string> copy;
     if (!answer->Value.empty()) {
-        if (Passes(answer->Value, "The server's copy"))
-            copy = answer->Value;
-        else if (const std::string aside = SaveFullPath() + ".server"; Files::Write(aside, answer->Value))
-            Files::SetAside(aside);
+        const std::string source = "The server's copy of " + _key;
+        const Verdict verdict = Inspect(answer->Value, source);
+        if (!verdict.unusable) copy = answer->Value;
+        if (verdict.unusable || verdict.mended) {
+            const auto aside = Files::KeepAside(SaveFullPath() + ".server", answer->Value);
+            if (verdict.unusable)
+                Log::Error("{} is damaged{}: {}", source, aside ? " and is kept on the device" : "",
+                           verdict.unusable->what());
+        }
     }
 
     if (copy && !waitingLoad_) return file_.KeepLateCopy(*copy);

@@ -9,8 +9,8 @@
 /// that word, so that it can never replace real progress.
 class SyncService : public Tracked {
 public:
-    /// Throws JsonError for a text that cannot be applied to the record.
-    using Check = std::function<void(const std::string&)>;
+    /// Tells what of a text the record cannot take, and throws JsonError for a text that is not a record at all.
+    using Check = std::function<JsonFaults(const std::string&)>;
     /// Gets a text that passed the check, or nothing.
     using Loaded = std::function<void(const std::optional<std::string>&)>;
 
@@ -36,7 +36,14 @@ private:
     bool IsOnline() const;
     /// Whether the saves were deleted since this one was opened.
     bool IsRetired() const { return resetCount_ != SaveFile::ResetCount(); }
-    bool Passes(const std::string& text, std::string_view source) const;
+    struct Verdict {
+        /// Not a record at all.
+        std::optional<JsonError> unusable;
+        /// Some of its values take their defaults.
+        bool mended = false;
+    };
+    /// Names what is wrong with the text in the log; `source` names the text.
+    Verdict Inspect(const std::string& text, const std::string& source) const;
 
     std::optional<std::string> ReadFile();
     void AskServer();

@@ -6,12 +6,18 @@
 
 #include <filesystem>
 
+#include "economy/piggybank/PiggyBankRegistry.h"
 #include "engine/platform/HttpTransport.h"
+#include "flow/player/PlayerProfile.h"
 #include "match/levels/LevelSets.h"
+#include "meta/chests/LevelChestRegistry.h"
+#include "meta/collection/CollectionProfile.h"
 #include "services/settings/RemoteRecords.h"
 #include "tests/services/SaveRig.h"
 #include "tests/support/MatchPlaytest.h"
 #include "tests/support/Monkey.h"
+#include "town/model/TownProfile.h"
+#include "world/hexmap/HexMapRegistry.h"
 
 namespace {
 /// A sound file of the data folder, and a cohort that uses it.
@@ -145,6 +151,160 @@ TEST_P(DamagedFile, WithWildValuesStillLetsThePlayerPlay) {
 
 INSTANTIATE_TEST_SUITE_P(DataFolder, DamagedFile, testing::ValuesIn(Samples()),
                          [](const auto& info) { return info.param.name; });
+
+namespace {
+/// A value's place in a JSON text, from the top: keys and indices.
+using JsonPlace = std::vector<std::variant<std::string, size_t>>;
+
+std::string PathOf(const JsonPlace& place) {
+    std::string path;
+    for (const auto& step : place)
+        if (const auto* key = std::get_if<std::string>(&step))
+            path += (path.empty() ? "" : ".") + *key;
+        else
+            path += fmt::format("[{}]", std::get<size_t>(step));
+    return path;
+}
+
+/// Every place in the value, those of lists and records as well as those of what they hold.
+void CollectPlaces(const Json& json, JsonPlace& at, std::vector<JsonPlace>& places) {
+    for (size_t i = 0; i < json.size(); ++i) {
+        at.push_back(json.isObject() ? JsonPlace::value_type(json.keys()[i]) : JsonPlace::value_type(i));
+        places.push_back(at);
+        CollectPlaces(json.values()[i], at, places);
+        at.pop_back();
+    }
+}
+
+/// The value with the one at that place replaced, or taken out.
+Json Edited(const Json& json, const JsonPlace& place, const std::optional<Json>& replacement, size_t depth = 0) {
+    Json edited = json.isObject() ? Json::NewObject() : Json::NewArray();
+    for (size_t i = 0; i < json.size(); ++i) {
+        const bool here = json.isObject() ? place[depth] == JsonPlace::value_type(json.keys()[i])
+                                          : place[depth] == JsonPlace::value_type(i);
+        std::optional<Json> value = json.values()[i];
+        if (here) value = depth + 1 == place.size() ? replacement : Edited(*value, place, replacement, depth + 1);
+        if (!value) continue;
+        json.isObject() ? edited.Set(json.keys()[i], std::move(*value)) : edited.Append(std::move(*value));
+    }
+    return edited;
+}
+
+/// Values that no field of that value's kind can take.
+std::vector<Json> WrongFor(const Json& value) {
+    if (value.isString()) return {Json(7)};
+    if (value.kind() == Json::Kind::Integer) return {Json("7"), Json(3'000'000'000)};
+    return {Json("seven")};
+}
+
+/// How one record is read: as its owner loads it from the data folder, and by the strict reader.
+struct RecordReaders {
+    Json (*load)(const std::string& key);
+    Json (*strict)(const Json& json);
+};
+
+template <class Record>
+RecordReaders ReadersOf() {
+    return {[](const std::string& key) {
+                auto record = std::make_shared<Record>();
+                const Ref<SaveManager> saves = Object::Create(key).Add<SaveManager>();
+                saves->key = key;
+                saves->Init();
+                bool existing = false;
+                saves->TryLoad(record, [&](bool found) { existing = found; });
+                EXPECT_TRUE(existing);
+                Destroy(&saves->object());
+                return ToJson(*record);
+            },
+            [](const Json& json) { return ToJson(FromJson<Record>(json)); }};
+}
+
+const std::map<std::string, RecordReaders>& Records() {
+    static const std::map<std::string, RecordReaders> records{
+        {"player_save", ReadersOf<PlayerSave_0_1>()},
+        {"piggy_bank_save", ReadersOf<ZrkPiggyBank::PiggyBankSave_0_1>()},
+        {"town_save", ReadersOf<TownSave_0_1>()},
+        {"world_save", ReadersOf<HexMapSave_0_1>()},
+        {"collection_save", ReadersOf<ZrkCollectionMeta::CollectionSave_0_1>()},
+        {"levelchest_save", ReadersOf<LevelChestSave_0_1>()},
+    };
+    return records;
+}
+} // namespace
+
+// Each value of each record in turn is given a value of the wrong kind or out of range. It costs only itself: the
+// record reads as if it were not there, the log names the file and the place, the file is mended at once, and the text
+// that was found is kept beside it.
+TEST(WrongValueInASave, CostsOnlyThatValueInEveryRecord) {
+    int tried = 0;
+    for (const Sample& sample : Samples()) {
+        if (!sample.isSave()) continue;
+        SCOPED_TRACE(sample.name);
+        ASSERT_TRUE(Records().contains(sample.name));
+        const RecordReaders readers = Records().at(sample.name);
+        const Json sound = Json::Parse(sample.text);
+
+        Sandbox game;
+        std::vector<JsonPlace> places;
+        JsonPlace top;
+        CollectPlaces(sound, top, places);
+        for (const JsonPlace& place : places) {
+            const Json expected = readers.strict(Edited(sound, place, std::nullopt));
+            const Json& value = [&]() -> const Json& {
+                const Json* at = &sound;
+                for (const auto& step : place)
+                    at = std::holds_alternative<size_t>(step) ? &(*at)[std::get<size_t>(step)]
+                                                              : &(*at)[std::get<std::string>(step)];
+                return *at;
+            }();
+            for (const Json& wrong : WrongFor(value)) {
+                const std::string text = Edited(sound, place, wrong).Dump();
+                SCOPED_TRACE(text);
+                game.ClearLog();
+                game.WriteFile(sample.file(), text);
+                EXPECT_EQ(readers.load(sample.name), expected);
+                game.Step();
+                EXPECT_EQ(game.Logged(fmt::format("{} is damaged at {}, which takes its default", sample.file(),
+                                                  PathOf(place))),
+                          1);
+                EXPECT_EQ(game.ReadFile(sample.file()), expected.Dump());
+                EXPECT_EQ(game.ReadFile(sample.file() + ".damaged"), text);
+                Files::Delete(game.setup.dataFolder + "/" + sample.file() + ".damaged");
+                ++tried;
+            }
+        }
+    }
+    EXPECT_GT(tried, 60);
+}
+
+TEST(WrongValueInASave, LeavesThePlayerWhereTheyWereOnThisDeviceAndFromTheServer) {
+    {
+        Playtest game(Edition::Release);
+        game.Player("currentLevel", 25).Player("highestLevelProgress", 25).Player("crowns", 4).Player("coins", "300");
+        for (int launch = 0; launch < 2; ++launch) {
+            game.Preference("GDPR", 1).Boot();
+            EXPECT_EQ(game.hub().LevelProgress, 25);
+            EXPECT_EQ(game.hub().Crowns(), 4);
+            EXPECT_EQ(game.hub().Coins(), 0);
+            // Mended at the first launch, the file is sound at the second.
+            EXPECT_EQ(game.Logged("player_save.json is damaged at coins"), 1);
+        }
+    }
+
+    TestServer server;
+    const std::string user = server.AddAccount(KnownDevice);
+    server.Store(user, "player_save",
+                 R"({"currentLevel": 30, "highestLevelProgress": 30, "coins": "4321", "crowns": 3})");
+    Playtest game;
+    Connect(game, server);
+    game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Preference("GDPR", 1).Launch();
+    ASSERT_TRUE(
+        game.RunPacedUntil([] { return GameManager::Instance() && GameManager::Instance()->PlayerRegistry(); }));
+    EXPECT_EQ(game.hub().LevelProgress, 30);
+    EXPECT_EQ(game.hub().Crowns(), 3);
+    EXPECT_EQ(game.Logged("The server's copy of player_save is damaged at coins"), 1);
+    EXPECT_TRUE(game.ReadFile("player_save.json.server.damaged"));
+}
 
 TEST(DamagedLevel, IsNamedInTheLogAndThePlayerCanLeave) {
     using enum BuildingTeam;

@@ -40,11 +40,11 @@ TEST(Saves, AreWrittenEarlyWhenTheChanceMightNotComeAgain) {
     }
 }
 
-TEST(Saves, SetAsideWhatCannotBeAppliedAndApplyNoneOfIt) {
+TEST(Saves, SetAsideWhatIsNoRecordAtAll) {
     SaveRig game;
     const std::pair<const char*, const char*> cases[] = {
         {R"({"coins": 99, "stock": [1, )", "player_save.json.damaged"},
-        {R"({"coins": 99, "stock": ["two"]})", "player_save.json.damaged2"},
+        {R"([{"coins": 99}])", "player_save.json.damaged2"},
         {"null", "player_save.json.damaged3"},
     };
     for (const auto& [text, aside] : cases) {
@@ -55,7 +55,35 @@ TEST(Saves, SetAsideWhatCannotBeAppliedAndApplyNoneOfIt) {
         EXPECT_EQ(game.CoinsOnDisk(), 10) << text;
     }
     for (const auto& [text, aside] : cases) EXPECT_EQ(game.ReadFile(aside), text);
-    EXPECT_EQ(game.Logged("is damaged"), 3);
+    EXPECT_EQ(game.Logged("player_save.json is damaged and is set aside"), 3);
+}
+
+TEST(Saves, KeepWhatCanBeReadOfADamagedRecordAndWriteItMendedAtOnce) {
+    SaveRig game;
+    const std::string damaged = R"({"coins": 99, "stock": [1, "two", 3e10, 4]})";
+    game.WriteFile(SaveRig::File, damaged);
+    game.Start();
+    EXPECT_THAT(game.loads, ElementsAre(true));
+    EXPECT_EQ(game.ReadFile(SaveRig::File), R"({"coins":99,"stock":[1,4]})");
+    EXPECT_EQ(game.ReadFile("player_save.json.damaged"), damaged);
+    EXPECT_EQ(game.Logged("player_save.json is damaged at stock[1], which takes its default: expected a whole number"),
+              1);
+    EXPECT_EQ(
+        game.Logged("player_save.json is damaged at stock[2], which takes its default: the number is out of range"), 1);
+
+    // Mended once, it is sound.
+    game.ClearLog();
+    game.Start();
+    EXPECT_EQ(game.record->stock, (std::vector{1, 4}));
+    EXPECT_EQ(game.Logged("damaged"), 0);
+    EXPECT_FALSE(game.ReadFile("player_save.json.damaged2"));
+
+    // A field that is not there is no damage.
+    game.WriteFile(SaveRig::File, R"({"coins": 98})");
+    game.Start();
+    EXPECT_EQ(game.record->coins, 98);
+    EXPECT_EQ(game.Logged("player_save.json has no stock, which take their defaults"), 1);
+    EXPECT_EQ(game.ReadFile(SaveRig::File), R"({"coins": 98})");
 }
 
 TEST(Saves, NeitherWaitNorSendWithoutAnEnvironment) {
@@ -188,12 +216,17 @@ TEST(SaveSync, ProgressMadeOfflineGoesUpOnceTheServerSaysItHasNone) {
     EXPECT_TRUE(game.AwaitCloud(server, game.server().UserId(), 64));
 }
 
-TEST(SaveSync, KeepsAServerCopyThatCannotBeApplied) {
-    TestServer server;
-    SaveRig game;
-    server.Store(game.ConnectAsKnownDevice(server), SaveRig::Key, R"({"coins": 500, "stock": 3})");
-    ASSERT_TRUE(game.StartAndLoad());
-    EXPECT_THAT(game.loads, ElementsAre(false));
-    EXPECT_EQ(game.record->coins, 10);
-    EXPECT_EQ(SaveRig::CoinsIn(game.ReadFile("player_save.json.server.damaged")), 500);
+TEST(SaveSync, KeepsWhatCanBeReadOfTheServersCopyAndTheCopyAsItCame) {
+    const std::pair<const char*, int> cases[] = {{R"({"coins": 500, "stock": 3})", 500}, {R"(["coins", 500])", 10}};
+    for (const auto& [copy, coins] : cases) {
+        TestServer server;
+        SaveRig game;
+        const std::string user = game.ConnectAsKnownDevice(server);
+        server.Store(user, SaveRig::Key, copy);
+        ASSERT_TRUE(game.StartAndLoad());
+        EXPECT_THAT(game.loads, ElementsAre(coins == 500)) << copy;
+        EXPECT_EQ(game.record->coins, coins) << copy;
+        EXPECT_EQ(Json::Parse(game.ReadFile("player_save.json.server.damaged").value_or("")), Json::Parse(copy));
+        EXPECT_EQ(game.CoinsOnDisk(), coins) << copy;
+    }
 }
