@@ -34,6 +34,7 @@ private:
 };
 
 RunStatic<Patience> patience;
+RunStatic<std::vector<SyncService*>> live;
 } // namespace
 
 SyncService::SyncService(Ref<NakamaServer> server, bool syncWithServer, std::string collection, std::string key)
@@ -42,10 +43,19 @@ SyncService::SyncService(Ref<NakamaServer> server, bool syncWithServer, std::str
       _syncWithServer(syncWithServer),
       _collection(std::move(collection)),
       _key(std::move(key)),
-      file_(_key) {}
+      file_(_key) {
+    live->push_back(this);
+}
 
 SyncService::~SyncService() {
     if (waitingLoad_) patience->EndWait();
+    std::erase(*live, this);
+}
+
+Ref<SyncService> SyncService::Find(const std::string& key) {
+    for (SyncService* service : *live)
+        if (service->_key == key && !service->IsRetired()) return service;
+    return {};
 }
 
 bool SyncService::IsOnline() const { return _syncWithServer && _storageService && _server->Client(); }
@@ -142,6 +152,8 @@ void SyncService::OnServerAnswer(const std::optional<StorageObject>& answer) {
                 Log::Error("{} is damaged{}: {}", source, aside ? " and is kept on the device" : "",
                            verdict.unusable->what());
         }
+        // What the record cannot take at all is copied on the server too, before anything replaces it there.
+        if (verdict.unusable) BackUpOnServer(answer->Value);
     }
 
     if (copy && !waitingLoad_) return file_.KeepLateCopy(*copy);
@@ -150,8 +162,23 @@ void SyncService::OnServerAnswer(const std::optional<StorageObject>& answer) {
     if (const auto text = Files::Read(SaveFullPath())) Write(_key, *text);
 }
 
+void SyncService::BackUpOnServer(const std::string& value) {
+    backingUp_ = true;
+    const std::string backup = _key + ".damaged";
+    const auto release = [self = Ref(this), backup](const std::string&) {
+        if (!self) return;
+        Log::Info("The server's copy of {} is kept there as {}", self->_key, backup);
+        self->backingUp_ = false;
+        if (self->heldText_) self->Write(self->_key, *std::exchange(self->heldText_, {}));
+    };
+    NakamaStorageService::Write write{{_collection, backup, value}, release};
+    write.overwrite = true;
+    _storageService->Enqueue(std::move(write));
+}
+
 bool SyncService::Put(const std::string& text) {
     if (IsRetired() || waitingLoad_) return true;
+    lastText_ = text;
     const bool written = fileIsStuck_ || Files::Write(SaveFullPath(), text);
     if (!file_.IsUnconfirmed()) Write(_key, text);
     return written;
@@ -175,6 +202,10 @@ void SyncService::Read(const std::string& key, NakamaStorageService::ReadComplet
 void SyncService::Write(const std::string& key, const std::string& value,
                         std::function<void(const std::string& version)> completion,
                         std::function<void(const StorageObject&)> onVersionMismatch) {
+    if (backingUp_ && key == _key) {
+        heldText_ = value;
+        return;
+    }
     if (IsOnline())
         _storageService->Enqueue({{_collection, key, value}, std::move(completion), std::move(onVersionMismatch)});
     else if (completion)

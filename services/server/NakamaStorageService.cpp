@@ -102,7 +102,7 @@ void NakamaStorageService::Send(const Id& id) {
         if (write.completion) write.completion(KnownVersion(id.first, id.second));
         return;
     }
-    if (overwrite_ && !overwritten_.contains(id)) {
+    if (write.overwrite || (overwrite_ && !overwritten_.contains(id))) {
         write.object.Version.clear();
     } else {
         const std::string known = KnownVersion(id.first, id.second);

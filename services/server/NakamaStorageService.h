@@ -22,6 +22,8 @@ public:
         std::function<void(const StorageObject&)> onVersionMismatch;
         /// Refused once already with a session that was renewed for it: the next refusal waits, as other failures do.
         bool renewedFor = false;
+        /// Replaces whatever the server holds, with no version check.
+        bool overwrite = false;
     };
     /// Nothing means that the read failed, which is not the same as finding no object.
     using ReadCompletion = std::function<void(const std::optional<StorageObject>&)>;

@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "services/persistence/RebootManager.h"
 #include "services/server/NakamaStorageService.h"
 #include "tests/services/SaveRig.h"
 
@@ -219,4 +220,49 @@ TEST(CloudSave, TwoDataFoldersOnOneAccountNeverRollEachOtherBack) {
     first.Quit();
     EXPECT_EQ(SaveRig::CoinsIn(server.Stored(user, SaveRig::Key)), 5);
     EXPECT_THAT(server.Users(), ElementsAre(user));
+}
+
+TEST(CloudSave, ACopyThatCannotBeReadIsBackedUpOnTheServerBeforeItIsReplaced) {
+    TestServer server;
+    SaveRig game;
+    const std::string user = game.ConnectAsKnownDevice(server);
+    // Deeper than any record nests, so it can be read field by field no more than as a whole.
+    const std::string unreadable = R"({"coins": 40, "deep": )" + std::string(80, '[') + std::string(80, ']') + "}";
+    server.Store(user, SaveRig::Key, unreadable);
+    server.Fail(WriteRoute, 503, 14, 1);
+
+    ASSERT_TRUE(game.StartAndLoad());
+    EXPECT_THAT(game.loads, ElementsAre(false));
+    // The backup failed once: until it is made, the copy stays as it was.
+    ASSERT_TRUE(game.RunPacedUntil([&] { return server.Count(WriteRoute) == 1; }));
+    game.RunPacedUntil([] { return false; }, 1s);
+    EXPECT_EQ(server.Count(WriteRoute), 1);
+    EXPECT_NE(server.Stored(user, SaveRig::Key)->find("deep"), std::string::npos);
+    EXPECT_TRUE(game.RunPacedUntil([&] { return server.Stored(user, SaveRig::Key) == R"({"coins":10,"stock":[]})"; }));
+    EXPECT_EQ(server.Stored(user, "player_save.damaged"),
+              R"({"coins":40,"deep":)" + std::string(80, '[') + std::string(80, ']') + "}");
+    const auto writes = server.Requests(WriteRoute);
+    ASSERT_EQ(writes.size(), 3u);
+    for (const size_t backup : {0, 1})
+        EXPECT_EQ(Json::Parse(writes[backup])["objects"][size_t(0)]["key"], "player_save.damaged");
+    EXPECT_EQ(game.Logged("The server's copy of player_save is kept there as player_save.damaged"), 1);
+}
+
+TEST(CloudSave, KeepingTheDeviceProgressSendsWhatTheGameHoldsEvenWhereItsFileIsOlder) {
+    TestServer server;
+    SaveRig game;
+    const std::string user = game.ConnectAsKnownDevice(server);
+    server.Store(user, SaveRig::Key, R"({"coins": 500})");
+    game.WriteFile(SaveRig::File, R"({"coins": 7})");
+    ASSERT_TRUE(game.StartAndLoad());
+    game.SaveCoins(8);
+    ASSERT_TRUE(game.RunPacedUntil([&] { return game.server().IsMergeChoicePending(); }));
+    // The file is left behind, as on a disk that has filled up.
+    game.SetCoins(9);
+    game.saves->Save();
+    game.WriteFile(SaveRig::File, R"({"coins": 8})");
+
+    FindInScene<RebootManager>()->KeepDeviceProgress();
+    EXPECT_TRUE(game.AwaitCloud(server, user, 9));
+    EXPECT_FALSE(game.server().IsMergeChoicePending());
 }
