@@ -106,7 +106,10 @@ void SyncService::TryGet(Check check, Loaded completion) {
     check_ = std::move(check);
     file_.AdoptLateCopy();
     if (const auto text = ReadFile()) {
-        if (IsOnline() && file_.IsUnconfirmed()) AskServer();
+        if (IsOnline() && file_.IsUnconfirmed())
+            AskServer();
+        else if (IsOnline())
+            LearnVersion(*text);
         return completion(text);
     }
     if (!IsOnline()) {
@@ -160,6 +163,22 @@ void SyncService::OnServerAnswer(const std::optional<StorageObject>& answer) {
     file_.Confirm();
     if (waitingLoad_) return EndLoad(copy);
     if (const auto text = Files::Read(SaveFullPath())) Write(_key, *text);
+}
+
+void SyncService::LearnVersion(const std::string& text) {
+    if (IsRetired()) return;
+    if (!_server->IsUserAuthenticated()) {
+        Timer::After(this, 0, [this, text] { LearnVersion(text); });
+        return;
+    }
+    if (!_storageService->KnownVersion(_collection, _key).empty()) return;
+    // Not counted as seen unless it is this very progress: another device's would be replaced unasked.
+    _storageService->ReadStateObject(
+        {_collection, _key, _server->UserId()},
+        [self = Ref(this), text](const std::optional<StorageObject>& stored) {
+            if (self && stored) self->_storageService->AdoptIfSame(self->_collection, self->_key, *stored, text);
+        },
+        false);
 }
 
 void SyncService::BackUpOnServer(const std::string& value) {

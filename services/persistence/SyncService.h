@@ -54,6 +54,8 @@ private:
     void OnServerAnswer(const std::optional<StorageObject>& answer);
     void EndLoad(const std::optional<std::string>& text);
     void BackUpOnServer(const std::string& value);
+    /// For a file that was saved before writes carried versions: learns the server's version if it holds the same.
+    void LearnVersion(const std::string& text);
 
     Ref<NakamaServer> _server;
     Ref<NakamaStorageService> _storageService;

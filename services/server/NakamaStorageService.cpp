@@ -156,6 +156,9 @@ void NakamaStorageService::OnWriteFailed(const Id& id, Write write, const Nakama
         const auto onRead = [this, id, write](const StorageObject& stored) mutable {
             if (!stored.Value.empty() && SameValue(stored.Value, write.object.Value))
                 return OnWritten(id, write, stored.Version);
+            // Sent with an older version than this device has since learnt: it is not another device's doing.
+            if (!stored.Version.empty() && stored.Version == KnownVersion(id.first, id.second))
+                return TryAgain(id, std::move(write), true);
             if (auto& inDoubt = queues_[id].inDoubt;
                 !stored.Value.empty() && inDoubt && SameValue(stored.Value, *inDoubt)) {
                 // An earlier text of ours, which did land: the newer one follows it.
@@ -197,11 +200,11 @@ void NakamaStorageService::TryAgain(const Id& id, Write write, bool now) {
     queue.retry = Timer::After(this, queue.nextDelay, [this, id] { Send(id); });
 }
 
-void NakamaStorageService::ReadStateObject(const StorageObjectId& id, ReadCompletion completion) {
-    const auto onSuccess = [this, id, completion](const StorageObject& object) {
+void NakamaStorageService::ReadStateObject(const StorageObjectId& id, ReadCompletion completion, bool seen) {
+    const auto onSuccess = [this, id, completion, seen](const StorageObject& object) {
         if (!object.Value.empty()) {
             NakamaLog::LogInfo("Recieved: " + object.Value);
-            Remember(id.Collection, id.Key, object.Version, object.Value);
+            if (seen) Remember(id.Collection, id.Key, object.Version, object.Value);
         }
         completion(object);
     };
@@ -213,6 +216,13 @@ void NakamaStorageService::ReadStateObject(const StorageObjectId& id, ReadComple
         completion({});
     };
     _nakama->Client()->ReadObject(_nakama->CurrentSession(), id, {this, onSuccess, onError});
+}
+
+bool NakamaStorageService::AdoptIfSame(const std::string& collection, const std::string& key,
+                                       const StorageObject& stored, const std::string& text) {
+    if (stored.Value.empty() || !KnownVersion(collection, key).empty() || !SameValue(stored.Value, text)) return false;
+    Remember(collection, key, stored.Version, text);
+    return true;
 }
 
 std::string NakamaStorageService::PreferenceKey(const std::string& collection, const std::string& key) const {

@@ -44,8 +44,12 @@ public:
     /// Writes now, or not at all while the login is being renewed. `onEnded` hears whether the write is done with
     /// (landed, or refused for good) or should be tried again.
     void WriteStateObject(const Write& write, std::function<void(bool done)> onEnded = {});
-    /// A copy that is read counts as seen: the next write may replace it.
-    void ReadStateObject(const StorageObjectId& id, ReadCompletion completion);
+    /// A copy that is read counts as seen, so that the next write may replace it, unless `seen` is false.
+    void ReadStateObject(const StorageObjectId& id, ReadCompletion completion, bool seen = true);
+    /// Counts the server's copy as seen if it holds the same as a text that this device holds, as a device that saved
+    /// before writes carried versions does. Says whether it did.
+    bool AdoptIfSame(const std::string& collection, const std::string& key, const StorageObject& stored,
+                     const std::string& text);
 
     /// What this device last read or wrote of an object on the current account, or an empty text.
     std::string KnownVersion(const std::string& collection, const std::string& key) const;

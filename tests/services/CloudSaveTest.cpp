@@ -266,3 +266,15 @@ TEST(CloudSave, KeepingTheDeviceProgressSendsWhatTheGameHoldsEvenWhereItsFileIsO
     EXPECT_TRUE(game.AwaitCloud(server, user, 9));
     EXPECT_FALSE(game.server().IsMergeChoicePending());
 }
+
+TEST(CloudSave, ADeviceThatSavedBeforeVersionsGoesOnWithoutBeingAsked) {
+    TestServer server;
+    SaveRig game;
+    const std::string user = game.ConnectAsKnownDevice(server);
+    server.Store(user, SaveRig::Key, R"({"coins": 70, "stock": [1]})");
+    game.WriteFile(SaveRig::File, R"({"stock":[1],"coins":70})");
+    ASSERT_TRUE(game.StartAndLoad());
+    game.SaveCoins(71);
+    EXPECT_TRUE(game.AwaitCloud(server, user, 71));
+    EXPECT_FALSE(game.server().IsMergeChoicePending());
+}
