@@ -112,9 +112,9 @@ TEST_F(Mixpanel, SendsAgainOnlyWhatItIsAskedToAndIsNotHeldUpByTheRest) {
         server.Fail(TrackRoute, status, 3, 1);
         Boot();
         ASSERT_TRUE(game.RunPacedUntil([&] { return server.Count(TrackRoute) == before + 1; }));
-        // Mixpanel asks for two seconds at least.
-        game.Run(1.5s);
-        game.RunPacedUntil([] { return false; }, 150ms);
+        // Time for the answer to arrive; then Mixpanel asks for two seconds at least.
+        game.RunPacedUntil([] { return false; }, 300ms);
+        game.Run(1s);
         EXPECT_EQ(server.Count(TrackRoute), before + 1);
         game.Run(1.5s);
         AnalyticsManager::SendEvent({"later"});
