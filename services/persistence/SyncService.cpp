@@ -109,7 +109,7 @@ void SyncService::TryGet(Check check, Loaded completion) {
         if (IsOnline() && file_.IsUnconfirmed())
             AskServer();
         else if (IsOnline())
-            LearnVersion(*text);
+            CatchUp(*text);
         return completion(text);
     }
     if (!IsOnline()) {
@@ -165,13 +165,17 @@ void SyncService::OnServerAnswer(const std::optional<StorageObject>& answer) {
     if (const auto text = Files::Read(SaveFullPath())) Write(_key, *text);
 }
 
-void SyncService::LearnVersion(const std::string& text) {
+void SyncService::CatchUp(const std::string& text) {
     if (IsRetired()) return;
     if (!_server->IsUserAuthenticated()) {
-        Timer::After(this, 0, [this, text] { LearnVersion(text); });
+        Timer::After(this, 0, [this, text] { CatchUp(text); });
         return;
     }
-    if (!_storageService->KnownVersion(_collection, _key).empty()) return;
+    if (!_storageService->KnownVersion(_collection, _key).empty()) {
+        // A change made since goes out by itself.
+        if (!lastText_ && _storageService->IsBehind(_collection, _key, text)) Write(_key, text);
+        return;
+    }
     // Not counted as seen unless it is this very progress: another device's would be replaced unasked.
     _storageService->ReadStateObject(
         {_collection, _key, _server->UserId()},

@@ -54,8 +54,9 @@ private:
     void OnServerAnswer(const std::optional<StorageObject>& answer);
     void EndLoad(const std::optional<std::string>& text);
     void BackUpOnServer(const std::string& value);
-    /// For a file that was saved before writes carried versions: learns the server's version if it holds the same.
-    void LearnVersion(const std::string& text);
+    /// Sends a file that the server is behind of, as when the game ended before a failed write was made good. For a
+    /// file saved before writes carried versions, learns the server's version if it holds the same.
+    void CatchUp(const std::string& text);
 
     Ref<NakamaServer> _server;
     Ref<NakamaStorageService> _storageService;

@@ -94,6 +94,8 @@ void NakamaStorageService::SendQueued() {
 }
 
 void NakamaStorageService::Send(const Id& id) {
+    // A retry that falls due during a renewal waits for its end, as the rest do.
+    if (!_nakama->IsUserAuthenticated() || _nakama->IsMergeChoicePending()) return;
     Queue& queue = queues_[id];
     if (queue.busy || !queue.due || queue.retry.pending()) return;
     Write write = std::move(*queue.due);
@@ -140,11 +142,11 @@ void NakamaStorageService::OnWritten(const Id& id, const Write& write, const std
 
 void NakamaStorageService::OnWriteFailed(const Id& id, Write write, const NakamaError& error) {
     NakamaLog::LogError("Failed to write. " + error.ToString());
-    queues_[id].busy = false;
 
     if (error.status == GRPCStatusCode::UNAUTHENTICATED) {
         // Tried again as soon as the login is renewed. Refused again with the renewed session, it is not renewed
         // once more on the spot, which could go on for ever, but tried later.
+        queues_[id].busy = false;
         if (std::exchange(write.renewedFor, true)) return TryAgain(id, std::move(write), false);
         _nakama->HandleException(error);
         return TryAgain(id, std::move(write), !_nakama->IsUserAuthenticated());
@@ -153,7 +155,9 @@ void NakamaStorageService::OnWriteFailed(const Id& id, Write write, const Nakama
         error.message.find(VersionCheckFailed) != std::string::npos) {
         // Either another device has written since this one last looked, or this very write landed and only its answer
         // was lost. The server's copy tells which.
+        // The object stays busy until the answer is understood, so that no newer text is sent meanwhile.
         const auto onRead = [this, id, write](const StorageObject& stored) mutable {
+            queues_[id].busy = false;
             if (!stored.Value.empty() && SameValue(stored.Value, write.object.Value))
                 return OnWritten(id, write, stored.Version);
             // Sent with an older version than this device has since learnt: it is not another device's doing.
@@ -173,12 +177,14 @@ void NakamaStorageService::OnWriteFailed(const Id& id, Write write, const Nakama
             TryAgain(id, std::move(write), true);
         };
         const auto onReadFailed = [this, id, write](const NakamaError&) mutable {
+            queues_[id].busy = false;
             TryAgain(id, std::move(write), false);
         };
         _nakama->Client()->ReadObject(_nakama->CurrentSession(), {id.first, id.second, _nakama->UserId()},
                                       {this, onRead, onReadFailed});
         return;
     }
+    queues_[id].busy = false;
     // Sending the same again would meet the same answer; the next change brings a new text.
     if (IsRefusedForGood(error)) return SendQueued();
     if (!error.status) queues_[id].inDoubt = write.object.Value;
@@ -216,6 +222,16 @@ void NakamaStorageService::ReadStateObject(const StorageObjectId& id, ReadComple
         completion({});
     };
     _nakama->Client()->ReadObject(_nakama->CurrentSession(), id, {this, onSuccess, onError});
+}
+
+bool NakamaStorageService::IsBehind(const std::string& collection, const std::string& key,
+                                    const std::string& text) const {
+    if (KnownVersion(collection, key).empty()) return false;
+    try {
+        return Json::Parse(Preferences::GetString(PreferenceKey(collection, key)))["value"] != Json(Fingerprint(text));
+    } catch (const JsonError&) {
+        return false;
+    }
 }
 
 bool NakamaStorageService::AdoptIfSame(const std::string& collection, const std::string& key,

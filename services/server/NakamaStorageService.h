@@ -50,6 +50,9 @@ public:
     /// before writes carried versions does. Says whether it did.
     bool AdoptIfSame(const std::string& collection, const std::string& key, const StorageObject& stored,
                      const std::string& text);
+    /// Whether the server, as far as this device knows, holds an older text than this one: a write of it was lost,
+    /// say, when the game ended before a retry.
+    bool IsBehind(const std::string& collection, const std::string& key, const std::string& text) const;
 
     /// What this device last read or wrote of an object on the current account, or an empty text.
     std::string KnownVersion(const std::string& collection, const std::string& key) const;

@@ -278,3 +278,26 @@ TEST(CloudSave, ADeviceThatSavedBeforeVersionsGoesOnWithoutBeingAsked) {
     EXPECT_TRUE(game.AwaitCloud(server, user, 71));
     EXPECT_FALSE(game.server().IsMergeChoicePending());
 }
+
+TEST(CloudSave, AWriteThatNeverLandedGoesOutAtTheNextLaunch) {
+    TestServer server;
+    SaveRig game;
+    const std::string user = game.ConnectAsKnownDevice(server);
+    ASSERT_TRUE(game.StartAndLoad());
+    ASSERT_TRUE(game.AwaitCloud(server, user, 10));
+    server.Fail(WriteRoute, 500, 13);
+    game.SaveCoins(11);
+    ASSERT_TRUE(game.RunPacedUntil([&] { return server.Count(WriteRoute) == 2; }));
+    game.Quit();
+    server.Recover();
+
+    // Nothing has changed since, yet the server catches up.
+    game.Start();
+    EXPECT_TRUE(game.AwaitCloud(server, user, 11));
+    game.Linger();
+    const int writes = server.Count(WriteRoute);
+    game.Start();
+    game.Linger();
+    game.Linger();
+    EXPECT_EQ(server.Count(WriteRoute), writes);
+}
