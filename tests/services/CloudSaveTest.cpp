@@ -146,8 +146,9 @@ TEST(CloudSave, ADroppedWriteOrFailingWritesStillReachTheServer) {
         ASSERT_TRUE(game.RunPacedUntil([&] { return SaveRig::CoinsIn(server.Stored(user, SaveRig::Key)) == 13; }, 70s));
         game.Linger();
         const int writes = server.Count(WriteRoute);
-        EXPECT_EQ(server.Count(DeviceLoginRoute), 1);
+        EXPECT_EQ(Renewals(server), 0);
         EXPECT_FALSE(game.server().IsMergeChoicePending());
+        EXPECT_THAT(server.Users(), ElementsAre(user));
 
         // The same text is not sent again.
         game.SaveCoins(13);
