@@ -95,7 +95,7 @@ void NakamaStorageService::SendQueued() {
 
 void NakamaStorageService::Send(const Id& id) {
     // A retry that falls due during a renewal waits for its end, as the rest do.
-    if (!_nakama->IsUserAuthenticated() || _nakama->IsMergeChoicePending()) return;
+    if (!_nakama || !_nakama->IsUserAuthenticated() || _nakama->IsMergeChoicePending()) return;
     Queue& queue = queues_[id];
     if (queue.busy || !queue.due || queue.retry.pending()) return;
     Write write = std::move(*queue.due);
