@@ -2,9 +2,11 @@
 
 #include "flow/GameManager.h"
 #include "flow/player/PlayerRegistry.h"
+#include "foundation/localisation/LocManager.h"
 #include "services/persistence/RebootManager.h"
 #include "tests/services/SaveRig.h"
 #include "tests/support/Playtest.h"
+#include "tests/support/ScreenReader.h"
 
 namespace {
 bool Merge(Harness& game) {
@@ -113,6 +115,25 @@ TEST(OnlineGame, AnOlderCopyOfTheGameAsksBeforeItReplacesTheCloud) {
     game.hub().ChangeCoinBalance(1);
     EXPECT_TRUE(game.RunPacedUntil([&] { return SaveRig::CoinsIn(server.Stored(user, "player_save")) == 501; }));
     EXPECT_FALSE(game.IsOpen("UIAccountMergeView"));
+}
+
+TEST(OnlineGame, TheQuestionAboutAnotherDeviceFitsInEveryLanguage) {
+    TestServer server;
+    for (int language = int(SystemLanguage::English); language <= int(SystemLanguage::Korean); ++language) {
+        Playtest game;
+        game.setup.language = SystemLanguage(language);
+        Connect(game, server);
+        game.Preference(NakamaServer::MERGE_CHOICE_KEY, 2).StartAtMenu(3);
+        ASSERT_TRUE(game.IsOpen("UIAccountMergeView"));
+        const std::string description = LocManager::Get("AccountMerge.OtherDeviceDescription");
+        bool shown = false;
+        for (const ShownText& label : ShownTexts()) {
+            shown |= label.text == description;
+            EXPECT_FALSE(label.overflows) << label.text;
+            EXPECT_EQ(label.missingGlyphs, 0) << label.text;
+        }
+        EXPECT_TRUE(shown) << description;
+    }
 }
 
 TEST(OnlineGame, EveryMenuCopesWithSavesThatArriveLate) {
