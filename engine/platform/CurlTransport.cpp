@@ -1,6 +1,8 @@
 #include <curl/curl.h>
 
+#include <strings.h>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "engine/platform/HttpTransport.h"
@@ -30,6 +32,8 @@ public:
         curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &Transfer::ReceiveHeader);
+        curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
         if (request_.method != "GET") {
             curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, request_.method.c_str());
             curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request_.body.size()));
@@ -53,7 +57,7 @@ public:
         if (result != CURLE_OK) return completion_({0, "", curl_easy_strerror(result)});
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-        completion_({static_cast<int>(status), std::move(received_), ""});
+        completion_({static_cast<int>(status), std::move(received_), "", std::move(date_)});
     }
 
 private:
@@ -64,12 +68,24 @@ private:
         return size;
     }
 
+    static std::size_t ReceiveHeader(char* data, std::size_t, std::size_t size, void* transfer) {
+        std::string_view line(data, size);
+        if (line.size() > 5 && strncasecmp(line.data(), "date:", 5) == 0) {
+            line.remove_prefix(5);
+            while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+            while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' '))
+                line.remove_suffix(1);
+            static_cast<Transfer*>(transfer)->date_ = line;
+        }
+        return size;
+    }
+
     CURLM* multi_;
     CURL* easy_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
     HttpRequest request_;
     HttpTransport::Completion completion_;
-    std::string received_;
+    std::string received_, date_;
 };
 
 class CurlTransport : public HttpTransport {

@@ -17,6 +17,8 @@ struct HttpResponse {
     int status = 0; ///< 0 when no answer came; `error` then says why.
     std::string body;
     std::string error;
+    /// The answer's `Date` header as it came, or empty.
+    std::string date;
 };
 
 /// Carries HTTP requests without ever making the frame wait.

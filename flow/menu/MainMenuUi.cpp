@@ -18,6 +18,7 @@
 #include "modes/battle/BattleModeView.h"
 #include "modes/settings/UIAccountMergeView.h"
 #include "services/publisher/Pelloq.h"
+#include "services/server/NakamaServerInitialization.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "town/MainContext.h"
 #include "world/regions/RegionProgressUi.h"
@@ -33,6 +34,12 @@ void MainMenuUi::Construct() {
     onPlayerChanged.Add(this, &MainMenuUi::RefreshCollectionButton);
     // The shop opens over the menu, so coins can come without the menu opening again.
     onPlayerChanged.Add(this, &MainMenuUi::RefreshRegionButton);
+    // Another device's progress, found while the menu is up, is a choice for the player now rather than at the next
+    // visit. A merge found from the settings screen opens the prompt there.
+    if (const auto session = FindInScene<NakamaServerInitialization>())
+        session->OnAccountMerged.Add(this, [this] {
+            if (IsVisible()) UIAccountMergeView::ShowIfChoicePending(*gameUi);
+        });
 }
 
 void MainMenuUi::OnOpen() {

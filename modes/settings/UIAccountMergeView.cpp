@@ -4,6 +4,7 @@
 #include "flow/GameUi.h"
 #include "foundation/localisation/LocManager.h"
 #include "services/persistence/RebootManager.h"
+#include "services/server/NakamaServer.h"
 #include "services/server/NakamaServerInitialization.h"
 
 void UIAccountMergeView::ShowIfChoicePending(GameUi& panels) {
@@ -17,6 +18,15 @@ void UIAccountMergeView::OnCreate() {
     closeButton->OnClick.Add(this, &UIAccountMergeView::OnCloseClicked);
     confirmWarningButton->OnClick.Add(this, &UIAccountMergeView::OnConfirmClicked);
     cancelWarningButton->OnClick.Add(this, &UIAccountMergeView::OnCancelClicked);
+}
+
+void UIAccountMergeView::OnOpen() {
+    const auto session = FindInScene<NakamaServerInitialization>();
+    const bool anotherDevice = session && session->NakamaServer().IsChoiceAboutAnotherDevice();
+    if (promptDescriptionText)
+        LocManager::SetText(promptDescriptionText, LocManager::Get(anotherDevice ? "AccountMerge.OtherDeviceDescription"
+                                                                                 : "AccountMerge.Description"));
+    ShowPrompt();
 }
 
 void UIAccountMergeView::ShowPrompt() {

@@ -5,11 +5,13 @@
 class Button;
 class Label;
 
-/// Asks which progress to keep when a Facebook link has led to another account: the cloud's or this device's.
+/// Asks which progress to keep, the cloud's or this device's, when a Facebook link has led to another account or
+/// another device has saved to this one.
 class UIAccountMergeView : public BaseScreenUi {
 public:
     Ref<Button> onlineButton, localButton, closeButton;
     Ref<Object> promptGroup, confirmationGroup;
+    Ref<Label> promptDescriptionText;
     Ref<Label> confirmationDescriptionText;
     Ref<Button> confirmWarningButton, cancelWarningButton;
 
@@ -29,7 +31,7 @@ public:
     void OnCreate() override;
 
 protected:
-    void OnOpen() override { ShowPrompt(); }
+    void OnOpen() override;
 
 private:
     void OnConfirmCloudSave();

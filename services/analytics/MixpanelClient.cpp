@@ -64,7 +64,9 @@ void MixpanelClient::Flush() {
 
 void MixpanelClient::OnAnswer(const HttpResponse& answer) {
     const auto batch = std::exchange(sending_, {});
-    if (answer.status == 0 || answer.status == 429 || answer.status >= 500) {
+    // Mixpanel asks for these to be sent again later. Any other answer would only be given again, and no answer at all
+    // means that the batch never arrived.
+    if (answer.status == 0 || answer.status == 429 || answer.status == 502 || answer.status == 503) {
         queue_.insert(queue_.begin(), batch.begin(), batch.end());
         DropOverflow();
         backOff_ = std::clamp(backOff_ * 2, FirstBackOff, LongestBackOff);

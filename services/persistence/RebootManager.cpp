@@ -2,6 +2,7 @@
 
 #include "engine/Core.h"
 #include "services/persistence/SaveFiles.h"
+#include "services/persistence/SyncService.h"
 #include "services/server/NakamaServerInitialization.h"
 #include "services/server/NakamaStorageService.h"
 
@@ -29,10 +30,13 @@ void RebootManager::KeepDeviceProgress() {
     const auto storage = EndMergeChoice();
     if (!storage) return;
     // All records at once, loaded or not, so that the cloud never holds one player's town beside another's wallet.
+    // A record under way goes as the game holds it, which its file may not, after a write to the disk failed.
     for (const char* key : MetaMenuOptions::Keys) {
         SaveFile file(key);
         file.Confirm();
-        if (const auto text = Files::Read(file.path())) storage->Enqueue({{SaveFile::DefaultCollection, key, *text}});
+        const auto live = SyncService::Find(key);
+        const auto text = live && live->LastText() ? live->LastText() : Files::Read(file.path());
+        if (text) storage->Enqueue({{SaveFile::DefaultCollection, key, *text}});
     }
 }
 

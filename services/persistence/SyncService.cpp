@@ -34,6 +34,7 @@ private:
 };
 
 RunStatic<Patience> patience;
+RunStatic<std::vector<SyncService*>> live;
 } // namespace
 
 SyncService::SyncService(Ref<NakamaServer> server, bool syncWithServer, std::string collection, std::string key)
@@ -42,10 +43,19 @@ SyncService::SyncService(Ref<NakamaServer> server, bool syncWithServer, std::str
       _syncWithServer(syncWithServer),
       _collection(std::move(collection)),
       _key(std::move(key)),
-      file_(_key) {}
+      file_(_key) {
+    live->push_back(this);
+}
 
 SyncService::~SyncService() {
     if (waitingLoad_) patience->EndWait();
+    std::erase(*live, this);
+}
+
+Ref<SyncService> SyncService::Find(const std::string& key) {
+    for (SyncService* service : *live)
+        if (service->_key == key && !service->IsRetired()) return service;
+    return {};
 }
 
 bool SyncService::IsOnline() const { return _syncWithServer && _storageService && _server->Client(); }
@@ -96,7 +106,10 @@ void SyncService::TryGet(Check check, Loaded completion) {
     check_ = std::move(check);
     file_.AdoptLateCopy();
     if (const auto text = ReadFile()) {
-        if (IsOnline() && file_.IsUnconfirmed()) AskServer();
+        if (IsOnline() && file_.IsUnconfirmed())
+            AskServer();
+        else if (IsOnline())
+            CatchUp(*text);
         return completion(text);
     }
     if (!IsOnline()) {
@@ -142,6 +155,8 @@ void SyncService::OnServerAnswer(const std::optional<StorageObject>& answer) {
                 Log::Error("{} is damaged{}: {}", source, aside ? " and is kept on the device" : "",
                            verdict.unusable->what());
         }
+        // What the record cannot take at all is copied on the server too, before anything replaces it there.
+        if (verdict.unusable) BackUpOnServer(answer->Value);
     }
 
     if (copy && !waitingLoad_) return file_.KeepLateCopy(*copy);
@@ -150,8 +165,43 @@ void SyncService::OnServerAnswer(const std::optional<StorageObject>& answer) {
     if (const auto text = Files::Read(SaveFullPath())) Write(_key, *text);
 }
 
+void SyncService::CatchUp(const std::string& text) {
+    if (IsRetired()) return;
+    if (!_server->IsUserAuthenticated()) {
+        Timer::After(this, 0, [this, text] { CatchUp(text); });
+        return;
+    }
+    if (!_storageService->KnownVersion(_collection, _key).empty()) {
+        // A change made since goes out by itself.
+        if (!lastText_ && _storageService->IsBehind(_collection, _key, text)) Write(_key, text);
+        return;
+    }
+    // Not counted as seen unless it is this very progress: another device's would be replaced unasked.
+    _storageService->ReadStateObject(
+        {_collection, _key, _server->UserId()},
+        [self = Ref(this), text](const std::optional<StorageObject>& stored) {
+            if (self && stored) self->_storageService->AdoptIfSame(self->_collection, self->_key, *stored, text);
+        },
+        false);
+}
+
+void SyncService::BackUpOnServer(const std::string& value) {
+    backingUp_ = true;
+    const std::string backup = _key + ".damaged";
+    const auto release = [self = Ref(this), backup](const std::string&) {
+        if (!self) return;
+        Log::Info("The server's copy of {} is kept there as {}", self->_key, backup);
+        self->backingUp_ = false;
+        if (self->heldText_) self->Write(self->_key, *std::exchange(self->heldText_, {}));
+    };
+    NakamaStorageService::Write write{{_collection, backup, value}, release};
+    write.overwrite = true;
+    _storageService->Enqueue(std::move(write));
+}
+
 bool SyncService::Put(const std::string& text) {
     if (IsRetired() || waitingLoad_) return true;
+    lastText_ = text;
     const bool written = fileIsStuck_ || Files::Write(SaveFullPath(), text);
     if (!file_.IsUnconfirmed()) Write(_key, text);
     return written;
@@ -175,6 +225,10 @@ void SyncService::Read(const std::string& key, NakamaStorageService::ReadComplet
 void SyncService::Write(const std::string& key, const std::string& value,
                         std::function<void(const std::string& version)> completion,
                         std::function<void(const StorageObject&)> onVersionMismatch) {
+    if (backingUp_ && key == _key) {
+        heldText_ = value;
+        return;
+    }
     if (IsOnline())
         _storageService->Enqueue({{_collection, key, value}, std::move(completion), std::move(onVersionMismatch)});
     else if (completion)

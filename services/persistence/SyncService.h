@@ -19,6 +19,10 @@ public:
     ~SyncService() override;
 
     const std::string& SaveFullPath() const { return file_.path(); }
+    /// The text that this record was last given, or nothing yet.
+    const std::optional<std::string>& LastText() const { return lastText_; }
+    /// The transport of a record under way, or null.
+    static Ref<SyncService> Find(const std::string& key);
 
     /// Completes once: at once if there is a file or no server, else within the time that loads may still wait.
     void TryGet(Check check, Loaded completion);
@@ -49,6 +53,10 @@ private:
     void AskServer();
     void OnServerAnswer(const std::optional<StorageObject>& answer);
     void EndLoad(const std::optional<std::string>& text);
+    void BackUpOnServer(const std::string& value);
+    /// Sends a file that the server is behind of, as when the game ended before a failed write was made good. For a
+    /// file saved before writes carried versions, learns the server's version if it holds the same.
+    void CatchUp(const std::string& text);
 
     Ref<NakamaServer> _server;
     Ref<NakamaStorageService> _storageService;
@@ -63,4 +71,8 @@ private:
     Timer giveUp_;
     /// A file that can be neither used nor moved is left as it is.
     bool fileIsStuck_ = false;
+    std::optional<std::string> lastText_;
+    /// While the server's unreadable copy is being backed up there, the record's own writes wait, newest only.
+    bool backingUp_ = false;
+    std::optional<std::string> heldText_;
 };

@@ -18,4 +18,10 @@ public:
     static void ResetTime();
     /// Says what time it was so many real seconds after the launch.
     static void UpdateTime(DateTime time, double secondsSinceStart);
+    /// Takes the server's clock from a reply's `Date`, which is whole seconds read at some moment between the request
+    /// and its answer. A clock that already agrees with it is left alone, so that a finer reading is kept. Says whether
+    /// the clock moved.
+    static bool ObserveServerDate(DateTime date, double askedAt, double answeredAt);
+    /// An HTTP date ("Tue, 29 Dec 2026 13:44:13 GMT"), or nothing.
+    static std::optional<DateTime> ParseHttpDate(std::string_view text);
 };

@@ -3,13 +3,11 @@
 #include <fmt/core.h>
 
 #include "engine/core/Base64.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Http.h"
 #include "services/server/GameTime.h"
 
 namespace {
-/// A token with less than this to live might not outlast the journey to the server.
-constexpr double RefreshMargin = 5;
-
 /// The server leaves empty fields out.
 std::string TextOf(const Json& json) { return json.isNull() ? "" : json.AsString(); }
 
@@ -55,9 +53,13 @@ std::shared_ptr<NakamaSession> NakamaSession::Restore(const std::string& token, 
     }
 }
 
-bool NakamaSession::IsExpired(double inSeconds) const {
-    return (ExpireTime - GameTime::CurrentGameTime()).totalSeconds() <= inSeconds;
+bool NakamaSession::IsExpired() const { return SecondsLeft() <= Margin; }
+
+void NakamaSession::MeasureLifetime() {
+    Margin = std::clamp(SecondsLeft() * MarginShare, ShortestMargin, RefreshMargin);
 }
+
+double NakamaSession::SecondsLeft() const { return (ExpireTime - GameTime::CurrentGameTime()).totalSeconds(); }
 
 NakamaClient::NakamaClient(const ServerEnvironments::EnvironmentDefinition& environment)
     : baseUrl_(fmt::format("{}://{}:{}", environment.scheme, environment.host, environment.port)),
@@ -90,6 +92,39 @@ void NakamaClient::AuthenticateFacebook(const std::string& token, bool create, b
     SendWithServerKey(Expecting(reply, SessionOf, "POST", path, Body("token", token)));
 }
 
+void NakamaClient::RefreshSession(Session session, Reply<Session> reply) {
+    // Only one refresh at a time: the ones asked for meanwhile share its answer.
+    if (!refreshWaiting_.empty()) return refreshWaiting_.push_back(reply);
+    refreshWaiting_ = {reply};
+
+    const auto done = [this](const std::function<void(const Reply<Session>&)>& tell) {
+        for (const auto& waiting : std::exchange(refreshWaiting_, {}))
+            if (waiting.owner) tell(waiting);
+    };
+    const auto onSuccess = [this, session, done](Session renewed) {
+        if (!renewed)
+            return done([](const Reply<Session>& waiting) {
+                if (waiting.onError) waiting.onError({"The refreshed session makes no sense"});
+            });
+        // The old refresh token still works, but the new one lasts longer.
+        if (renewed->RefreshToken.empty()) renewed->RefreshToken = session->RefreshToken;
+        *session = *renewed;
+        session->MeasureLifetime();
+        OnSessionRefreshed(session);
+        done([session](const Reply<Session>& waiting) {
+            if (waiting.onSuccess) waiting.onSuccess(session);
+        });
+    };
+    const auto onError = [done](const NakamaError& error) {
+        done([&](const Reply<Session>& waiting) {
+            if (waiting.onError) waiting.onError(error);
+        });
+    };
+    // Refreshing takes the server key, and the refresh token goes in a field called "token".
+    SendWithServerKey(Expecting(Reply<Session>{this, onSuccess, onError}, SessionOf, "POST",
+                                "/v2/account/session/refresh", Body("token", session->RefreshToken)));
+}
+
 void NakamaClient::GetAccountDevices(Session session, Reply<std::vector<std::string>> reply) {
     const auto parse = [](const Json& account) {
         std::vector<std::string> ids;
@@ -113,8 +148,8 @@ void NakamaClient::LinkFacebook(Session session, const std::string& token, bool 
 }
 
 void NakamaClient::WriteObject(Session session, const WriteStorageObject& object, Reply<std::string> reply) {
-    const Json entry =
-        Json::NewObject({{"collection", object.Collection}, {"key", object.Key}, {"value", object.Value}});
+    Json entry = Json::NewObject({{"collection", object.Collection}, {"key", object.Key}, {"value", object.Value}});
+    if (!object.Version.empty()) entry.Set("version", object.Version);
     const auto parse = [](const Json& answer) { return answer["acks"][size_t(0)]["version"].AsString(); };
     SendWithSession(session, Expecting(reply, parse, "PUT", "/v2/storage", Body("objects", Json::NewArray({entry}))));
 }
@@ -151,17 +186,12 @@ void NakamaClient::AssociateOrbiskId(Session session, const std::string& id, Rep
 void NakamaClient::SendWithServerKey(Call call) { Send("Basic ", Base64::Encode(serverKey_ + ":"), std::move(call)); }
 
 void NakamaClient::SendWithSession(Session session, Call call) {
-    if (session->RefreshToken.empty() || !session->IsExpired(RefreshMargin))
+    if (session->RefreshToken.empty() || !session->IsExpired())
         return Send("Bearer ", session->AuthToken, std::move(call));
 
-    // After a failed refresh the old token is tried: it may still be good, and if not the caller logs in again.
-    const auto goOn = [this, session, call](Session renewed) {
-        if (renewed) *session = *renewed;
-        Send("Bearer ", session->AuthToken, call);
-    };
-    const Reply<Session> reply{this, goOn, [goOn](const NakamaError&) { goOn(nullptr); }};
-    SendWithServerKey(
-        Expecting(reply, SessionOf, "POST", "/v2/account/session/refresh", Body("token", session->RefreshToken)));
+    // After a failed refresh the old token is tried: it may still be good, and if not the caller hears a 401.
+    const auto goOn = [this, session, call](const Session&) { Send("Bearer ", session->AuthToken, call); };
+    RefreshSession(session, {this, goOn, [goOn](const NakamaError&) { goOn(nullptr); }});
 }
 
 void NakamaClient::Send(const std::string& scheme, const std::string& credential, Call call) {
@@ -171,22 +201,26 @@ void NakamaClient::Send(const std::string& scheme, const std::string& credential
                         call.body.isNull() ? "" : call.body.Dump()};
     const std::vector secrets{credential, serverKey_, TextOf(call.body["id"]), TextOf(call.body["token"])};
 
-    Http::Send(this, std::move(request), [call = std::move(call), secrets](const HttpResponse& response) {
-        if (!call.owner) return;
-        const auto fail = [&](NakamaError error) {
-            error.message = WithoutSecrets(std::move(error.message), secrets);
-            if (call.onError) call.onError(error);
-        };
-        if (response.status / 100 != 2) return fail(ErrorOf(response));
+    Http::Send(this, std::move(request),
+               [this, call = std::move(call), secrets, askedAt = Time::RealNow()](const HttpResponse& response) {
+                   // Before anything is told of the answer, so that expiry times are reckoned by the server's clock.
+                   if (const auto date = GameTime::ParseHttpDate(response.date))
+                       if (GameTime::ObserveServerDate(*date, askedAt, Time::RealNow())) OnClockCorrected();
+                   if (!call.owner) return;
+                   const auto fail = [&](NakamaError error) {
+                       error.message = WithoutSecrets(std::move(error.message), secrets);
+                       if (call.onError) call.onError(error);
+                   };
+                   if (response.status / 100 != 2) return fail(ErrorOf(response));
 
-        std::function<void()> succeed;
-        try {
-            const Json answer = Json::Parse(response.body);
-            if (!answer.isObject()) throw JsonError("expected an object");
-            succeed = call.read(answer);
-        } catch (const JsonError& error) {
-            return fail({fmt::format("The answer makes no sense: {}", error.what())});
-        }
-        if (succeed) succeed();
-    });
+                   std::function<void()> succeed;
+                   try {
+                       const Json answer = Json::Parse(response.body);
+                       if (!answer.isObject()) throw JsonError("expected an object");
+                       succeed = call.read(answer);
+                   } catch (const JsonError& error) {
+                       return fail({fmt::format("The answer makes no sense: {}", error.what())});
+                   }
+                   if (succeed) succeed();
+               });
 }

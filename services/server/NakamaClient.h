@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "services/server/ServerEnvironments.h"
 
@@ -36,14 +37,23 @@ struct NakamaError {
     std::string ToString() const;
 };
 
-/// A login, as its token describes it.
+/// A login, as its token describes it. Its expiry is the token's own, held against the server's clock.
 struct NakamaSession {
+    /// A token with less than its margin to live might not outlast the journey to the server, so it counts as
+    /// expired. The margin is a share of the token's lifetime, so that short tokens are not renewed all the time.
+    static constexpr double RefreshMargin = 5, ShortestMargin = 1.5, MarginShare = 0.15;
+
     std::string AuthToken, RefreshToken, UserId;
     DateTime ExpireTime;
+    double Margin = RefreshMargin;
 
     /// Null for a text that is no session token.
     static std::shared_ptr<NakamaSession> Restore(const std::string& token, const std::string& refreshToken = {});
-    bool IsExpired(double inSeconds = 0) const;
+    bool IsExpired() const;
+    /// Sets the margin from the time that a token has left when it is new.
+    void MeasureLifetime();
+    /// Seconds left by the game clock.
+    double SecondsLeft() const;
 };
 
 struct StorageObjectId {
@@ -52,6 +62,8 @@ struct StorageObjectId {
 
 struct WriteStorageObject {
     std::string Collection, Key, Value;
+    /// Empty writes whatever the server holds; "*" only creates; any other must be the version the server holds.
+    std::string Version;
 };
 
 /// Both texts are empty when the server has no such object.
@@ -59,7 +71,8 @@ struct StorageObject {
     std::string Value, Version;
 };
 
-/// Speaks Nakama's HTTP interface. A session that is about to expire is refreshed before it is used. Each call ends in
+/// Speaks Nakama's HTTP interface. A session that is about to expire is refreshed before it is used, and refreshes that
+/// are asked for together go out as one. Every reply's `Date` keeps the game clock by the server's. Each call ends in
 /// one of its two callbacks, unless its owner or the client has gone by then.
 class NakamaClient : public Tracked {
 public:
@@ -77,6 +90,8 @@ public:
     // These two give a null session for an answer without a usable token.
     void AuthenticateDevice(const std::string& id, const std::string& username, bool create, Reply<Session> reply);
     void AuthenticateFacebook(const std::string& token, bool create, bool importFriends, Reply<Session> reply);
+    /// Renews the session in place with both of the new tokens, then raises OnSessionRefreshed.
+    void RefreshSession(Session session, Reply<Session> reply);
 
     /// Reads the account for the ids of its devices.
     void GetAccountDevices(Session session, Reply<std::vector<std::string>> reply);
@@ -91,6 +106,11 @@ public:
     // A stock server lacks these two.
     void GetServerTime(Session session, Reply<int64_t> reply);
     void AssociateOrbiskId(Session session, const std::string& id, Reply<> reply);
+
+    /// A session got new tokens.
+    Event<Session> OnSessionRefreshed;
+    /// A reply's `Date` set the game clock right.
+    Event<> OnClockCorrected;
 
 private:
     struct Call {
@@ -111,4 +131,6 @@ private:
     void Send(const std::string& scheme, const std::string& credential, Call call);
 
     std::string baseUrl_, serverKey_;
+    /// Those waiting for the refresh under way.
+    std::vector<Reply<Session>> refreshWaiting_;
 };

@@ -48,19 +48,27 @@ const ServerEnvironments::EnvironmentDefinition* NakamaServer::GetCurrentEnviron
 
 void NakamaServer::Init(const ServerEnvironments::EnvironmentDefinition& environment) {
     _client = std::make_unique<NakamaClient>(environment);
-    const auto restored = NakamaSession::Restore(Preferences::GetString(TOKEN_KEY));
+    _client->OnSessionRefreshed.Add(this, &NakamaServer::OnSessionRefreshed);
+    _client->OnClockCorrected.Add(this, [this] {
+        if (_isUserAuthenticated) ArmRenewal();
+    });
+
+    const auto restored =
+        NakamaSession::Restore(Preferences::GetString(TOKEN_KEY), Preferences::GetString(REFRESH_TOKEN_KEY));
     if (restored && !restored->IsExpired()) return SessionCreated(restored);
-    Authenticate();
+    // A token that is about to expire is refreshed at once, rather than used and refused.
+    _session = restored;
+    Reauthenticate();
 }
 
 void NakamaServer::Authenticate() { loginState.IsFacebookLinked() ? FBLogin() : DeviceLogin(); }
 
 void NakamaServer::DeviceLogin() {
-    const std::string id = loginState.IsDeviceLinked() ? loginState.DeviceID() : NewGuid();
-    const auto onSuccess = [this, id](NakamaClient::Session session) {
-        SessionCreated(session);
-        loginState.SetDeviceID(id);
-    };
+    // Kept before the first attempt: an attempt whose answer was lost may have made the account all the same, and the
+    // next one must find it rather than make another.
+    if (!loginState.IsDeviceLinked()) loginState.SetDeviceID(NewGuid());
+    const std::string id = loginState.DeviceID();
+    const auto onSuccess = [this](NakamaClient::Session session) { SessionCreated(session); };
     const auto onError = [this](const NakamaError& error) {
         ReauthenticateIn(RetrySeconds);
         NakamaLog::LogError("Failed to log in. " + error.message);
@@ -92,17 +100,36 @@ void NakamaServer::SessionCreated(NakamaClient::Session session) {
         return ReauthenticateIn(RetrySeconds);
     }
     _session = std::move(session);
-    const double remaining = (_session->ExpireTime - GameTime::CurrentGameTime()).totalSeconds();
-    NakamaLog::LogInfo(fmt::format("Session expires in {:.0f} seconds.", remaining));
-    Preferences::SetString(TOKEN_KEY, _session->AuthToken);
+    _session->MeasureLifetime();
+    NakamaLog::LogInfo(fmt::format("Session expires in {:.0f} seconds.", _session->SecondsLeft()));
+    StoreSession();
     SetAuthenticated(true);
 
-    // To a device whose clock is ahead, every new session looks expired already.
     CancelPendingLogins();
-    ReauthenticateIn(std::max(remaining, RetrySeconds));
+    ArmRenewal();
 
     if (!loginState.IsDeviceLinked()) RetrieveAccountDeviceID();
     NakamaLog::LogInfo("Logged in with id." + _session->UserId);
+}
+
+void NakamaServer::StoreSession() const {
+    Preferences::SetString(TOKEN_KEY, _session->AuthToken);
+    Preferences::SetString(REFRESH_TOKEN_KEY, _session->RefreshToken);
+}
+
+void NakamaServer::ArmRenewal() {
+    // Renewed when the client would refresh the token on its own, so that one lifetime sees one renewal. The game
+    // clock follows the server's, so a device clock that is wrong does not hasten or delay it.
+    const double seconds = std::max(_session->SecondsLeft() - _session->Margin, NakamaSession::ShortestMargin);
+    renewal_.Cancel();
+    renewal_ = Timer::After(*_authDisposable, seconds, [this] { Reauthenticate(); });
+}
+
+void NakamaServer::OnSessionRefreshed(const NakamaClient::Session& session) {
+    // A refresh that a call asked for: the renewal is timed anew by the new token.
+    if (session != _session || !_isUserAuthenticated) return;
+    StoreSession();
+    ArmRenewal();
 }
 
 void NakamaServer::ReauthenticateIn(double seconds) {
@@ -114,7 +141,17 @@ void NakamaServer::Reauthenticate() {
     if (merging_) return;
     CancelPendingLogins();
     SetAuthenticated(false);
-    Authenticate();
+    if (!_session || _session->RefreshToken.empty()) return Authenticate();
+
+    const auto onSuccess = [this](NakamaClient::Session session) { SessionCreated(session); };
+    const auto onError = [this](const NakamaError& error) {
+        NakamaLog::LogWarning("Failed to refresh the session. " + error.message);
+        if (error.status != GRPCStatusCode::UNAUTHENTICATED) return ReauthenticateIn(RetrySeconds);
+        // Refused for good: only a new login will do.
+        _session->RefreshToken.clear();
+        Authenticate();
+    };
+    _client->RefreshSession(_session, {*_authDisposable, onSuccess, onError});
 }
 
 void NakamaServer::SetAuthenticated(bool authenticated) {
@@ -123,10 +160,16 @@ void NakamaServer::SetAuthenticated(bool authenticated) {
 }
 
 void NakamaServer::HandleException(const NakamaError& error) {
-    if (error.status == GRPCStatusCode::UNAUTHENTICATED || error.status == GRPCStatusCode::INTERNAL) Reauthenticate();
+    // While a renewal is under way, the calls that it answers for are refused too: one renewal serves them all. The
+    // server also gives 401 when it cannot reach Facebook, which says nothing about the session.
+    if (error.status != GRPCStatusCode::UNAUTHENTICATED || !_isUserAuthenticated ||
+        error.message == "Could not authenticate Facebook profile.")
+        return;
+    Reauthenticate();
 }
 
 void NakamaServer::DEBUG_ClearUserTokens() {
     Preferences::DeleteKey(TOKEN_KEY);
+    Preferences::DeleteKey(REFRESH_TOKEN_KEY);
     Preferences::DeleteKey(LOGIN_STATE_KEY);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Time.h"
 #include "services/server/FacebookModule.h"
 #include "services/server/LoginState.h"
 #include "services/server/NakamaClient.h"
@@ -28,6 +29,7 @@ protected:
 class NakamaServer : public Tracked {
 public:
     static constexpr const char* TOKEN_KEY = "nakama.token";
+    static constexpr const char* REFRESH_TOKEN_KEY = "nakama.refresh_token";
     static constexpr const char* LOGIN_STATE_KEY = "nakama.login_state";
     static constexpr const char* MERGE_CHOICE_KEY = "nakama.merge_choice_pending";
     static constexpr double RetrySeconds = 10;
@@ -60,7 +62,8 @@ public:
     bool IsUserAuthenticated() const { return _isUserAuthenticated; }
     /// Raised at every login and every renewal, even if the flag stays as it was.
     Event<bool> OnAuthenticationChanged;
-    /// Logs in again if the error says that the session is no good.
+    /// Renews the login if the error says that the session is no good, and only then: a server that failed or could
+    /// not be reached says nothing about the session.
     void HandleException(const NakamaError& error);
 
     /// Completes once, with whether the player ended up linked, by a link or by a merge.
@@ -74,6 +77,10 @@ public:
     Event<>& AccountMerged() { return accountMerged; }
     /// From a merge until the player has chosen a progress, even across launches. Nothing is written meanwhile.
     bool IsMergeChoicePending() const;
+    /// Another device has written progress that this one has not seen: the player chooses, as after a merge.
+    void AskWhichProgress();
+    bool IsChoiceAboutAnotherDevice() const;
+    /// The next write of every object replaces what the server holds, unless the game restarts first.
     void EndMergeChoice();
 
     static void DEBUG_ClearUserTokens();
@@ -85,6 +92,11 @@ private:
     void DeviceLogin();
     void FBLogin();
     void SessionCreated(NakamaClient::Session session);
+    void StoreSession() const;
+    /// Arms the renewal for shortly before the session expires by the game clock.
+    void ArmRenewal();
+    void OnSessionRefreshed(const NakamaClient::Session& session);
+    /// Refreshes the session, or logs in again when there is none to refresh or the server refuses it.
     void Reauthenticate();
     void ReauthenticateIn(double seconds);
     void SetAuthenticated(bool authenticated);
@@ -104,6 +116,8 @@ private:
     std::unique_ptr<FacebookModule> _fbModule;
     /// Owns the expiry and retry timers and the login request under way, so that replacing it cancels them all.
     std::unique_ptr<Tracked> _authDisposable;
+    Timer renewal_;
+
     Event<> accountMerged;
 
     /// Those who wait for the link that is under way.

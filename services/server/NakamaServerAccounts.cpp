@@ -3,19 +3,17 @@
 #include "engine/platform/Preferences.h"
 #include "services/Guid.h"
 #include "services/server/NakamaServer.h"
+#include "services/server/NakamaStorageService.h"
+
+namespace {
+/// The value of the merge-choice preference when no merge led to it: 1 is a merge.
+constexpr int AnotherDeviceChoice = 2;
+} // namespace
 
 void NakamaServer::RetrieveAccountDeviceID() {
     NakamaLog::LogInfo("Retrieving acc id!");
-    const auto onSuccess = [this](const std::vector<std::string>& devices) {
-        if (devices.empty()) return LinkToNewDeviceId();
-        NakamaLog::LogInfo("DeviceID updated - ");
-        loginState.SetDeviceID(devices.front());
-    };
-    const auto onError = [this](const NakamaError& error) {
-        error.status ? HandleException(error) : LinkToNewDeviceId();
-    };
-    // Owned by this login: the answer is about its account, and must not reach a later one.
-    _client->GetAccountDevices(_session, {*_authDisposable, onSuccess, onError});
+    // The account's devices are other phones, whose ids are not this device's to log in with: it gets one of its own.
+    LinkToNewDeviceId();
 }
 
 void NakamaServer::LinkToNewDeviceId() {
@@ -102,4 +100,19 @@ void NakamaServer::UnlinkFacebook() {
 }
 
 bool NakamaServer::IsMergeChoicePending() const { return Preferences::HasKey(MERGE_CHOICE_KEY); }
-void NakamaServer::EndMergeChoice() { Preferences::DeleteKey(MERGE_CHOICE_KEY); }
+
+void NakamaServer::AskWhichProgress() {
+    if (IsMergeChoicePending()) return;
+    Preferences::SetInt(MERGE_CHOICE_KEY, AnotherDeviceChoice);
+    accountMerged();
+}
+
+bool NakamaServer::IsChoiceAboutAnotherDevice() const {
+    return Preferences::GetInt(MERGE_CHOICE_KEY) == AnotherDeviceChoice;
+}
+
+void NakamaServer::EndMergeChoice() {
+    Preferences::DeleteKey(MERGE_CHOICE_KEY);
+    // The player has chosen, so what the server holds is no longer to be kept.
+    if (const auto storage = GetService<NakamaStorageService>()) storage->OverwriteOnce();
+}

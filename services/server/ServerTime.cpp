@@ -22,6 +22,12 @@ void ServerTime::GetTimeFromServer() {
                              answered);
     };
     const auto onError = [this](const NakamaError& error) {
+        // A stock server has no such route. Its replies' Date has set the game clock already, and goes on doing so.
+        if (error.status == GRPCStatusCode::NOT_FOUND || error.status == GRPCStatusCode::UNIMPLEMENTED) {
+            NakamaLog::LogInfo("The server has no clock route; the game clock follows the Date of its replies.");
+            isTimeSynced.Set(true);
+            return;
+        }
         NakamaLog::LogError("Can't fetch server time. " + error.message);
         Timer::After(this, NakamaServer::RetrySeconds, [this] { GetTimeFromServer(); });
     };

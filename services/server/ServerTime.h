@@ -3,7 +3,8 @@
 #include "engine/core/Time.h"
 #include "services/server/NakamaServer.h"
 
-/// Sets the game clock by the server's, once, after the first login.
+/// Sets the game clock by the server's, once, after the first login. Where the server lacks the route, every reply's
+/// `Date` keeps the game clock instead (NakamaClient), which is near enough for timing sessions.
 class ServerTime : public NakamaService {
 public:
     const Observable<bool>& IsTimeSynced() const { return isTimeSynced; }

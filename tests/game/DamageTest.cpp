@@ -370,6 +370,7 @@ TEST_P(DamagedAnswer, NeitherHoldsTheGameUpNorCostsTheProgressInTheCloud) {
             TestServer server;
             const std::string user = server.AddAccount(KnownDevice);
             server.Store(user, "player_save", R"({"currentLevel": 30, "coins": 4321})");
+            if (std::string_view(GetParam()) == "GET /v2/server_time") server.AddOwnRoutes();
 
             SpoilingTransport network(GetParam(), damage);
             Playtest game;

@@ -2,9 +2,11 @@
 
 #include "flow/GameManager.h"
 #include "flow/player/PlayerRegistry.h"
+#include "foundation/localisation/LocManager.h"
 #include "services/persistence/RebootManager.h"
 #include "tests/services/SaveRig.h"
 #include "tests/support/Playtest.h"
+#include "tests/support/ScreenReader.h"
 
 namespace {
 bool Merge(Harness& game) {
@@ -88,6 +90,50 @@ TEST(OnlineGame, RestartsInPlaceIntoTheCloudsProgress) {
     EXPECT_EQ(game.hub().Coins(), 500);
     EXPECT_TRUE(game.RunPacedUntil([&] { return server.Stored(older, "town_save").has_value(); }));
     EXPECT_EQ(SaveRig::CoinsIn(server.Stored(older, "player_save")), 500);
+}
+
+TEST(OnlineGame, AnOlderCopyOfTheGameAsksBeforeItReplacesTheCloud) {
+    TestServer server;
+    const std::string user = server.AddAccount(KnownDevice);
+    // Another copy of the game, on this account, has come further than this one.
+    server.Store(user, "player_save", R"({"currentLevel": 12, "highestLevelProgress": 12, "coins": 500})");
+    Playtest game;
+    Connect(game, server);
+    game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Player("coins", 7).Remote("MetaMode", 0);
+    game.StartAtMenu(2);
+    game.hub().ChangeCoinBalance(1);
+    ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }));
+    EXPECT_EQ(SaveRig::CoinsIn(server.Stored(user, "player_save")), 500);
+
+    // Asked again at the next launch, the player takes the cloud's progress.
+    game.Boot();
+    ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }));
+    game.Press("onlineButton");
+    game.Press("confirmWarningButton");
+    ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("MainMenuUi") && game.hub().Coins() == 500; }));
+    EXPECT_EQ(game.hub().LevelProgress, 12);
+    game.hub().ChangeCoinBalance(1);
+    EXPECT_TRUE(game.RunPacedUntil([&] { return SaveRig::CoinsIn(server.Stored(user, "player_save")) == 501; }));
+    EXPECT_FALSE(game.IsOpen("UIAccountMergeView"));
+}
+
+TEST(OnlineGame, TheQuestionAboutAnotherDeviceFitsInEveryLanguage) {
+    TestServer server;
+    for (int language = int(SystemLanguage::English); language <= int(SystemLanguage::Korean); ++language) {
+        Playtest game;
+        game.setup.language = SystemLanguage(language);
+        Connect(game, server);
+        game.Preference(NakamaServer::MERGE_CHOICE_KEY, 2).StartAtMenu(3);
+        ASSERT_TRUE(game.IsOpen("UIAccountMergeView"));
+        const std::string description = LocManager::Get("AccountMerge.OtherDeviceDescription");
+        bool shown = false;
+        for (const ShownText& label : ShownTexts()) {
+            shown |= label.text == description;
+            EXPECT_FALSE(label.overflows) << label.text;
+            EXPECT_EQ(label.missingGlyphs, 0) << label.text;
+        }
+        EXPECT_TRUE(shown) << description;
+    }
 }
 
 TEST(OnlineGame, EveryMenuCopesWithSavesThatArriveLate) {

@@ -100,6 +100,36 @@ TEST_F(Mixpanel, IsSentNothingAgainThatItRefusedAndNothingWithoutConsent) {
     EXPECT_EQ(server.Count(TrackRoute), 1);
 }
 
+TEST_F(Mixpanel, SendsAgainOnlyWhatItIsAskedToAndIsNotHeldUpByTheRest) {
+    struct Case {
+        int status;
+        bool sentAgain;
+    };
+    for (const auto [status, sentAgain] :
+         {Case{429, true}, Case{502, true}, Case{503, true}, Case{500, false}, Case{400, false}, Case{401, false}}) {
+        SCOPED_TRACE(status);
+        const int before = server.Count(TrackRoute);
+        server.Fail(TrackRoute, status, 3, 1);
+        Boot();
+        ASSERT_TRUE(game.RunPacedUntil([&] { return server.Count(TrackRoute) == before + 1; }));
+        // Time for the answer to arrive; then Mixpanel asks for two seconds at least.
+        game.RunPacedUntil([] { return false; }, 300ms);
+        game.Run(1s);
+        EXPECT_EQ(server.Count(TrackRoute), before + 1);
+        game.Run(1.5s);
+        AnalyticsManager::SendEvent({"later"});
+        game.Run(3s);
+        ASSERT_TRUE(game.RunPacedUntil([&] { return !Names().empty() && Names().back() == "later"; }));
+        // The refused batch may go again alone, or with the later event behind it.
+        const auto requests = server.Requests(TrackRoute);
+        const std::string refused = Json::Parse(requests[before])[size_t(0)]["properties"]["$insert_id"].AsString();
+        const bool again = std::any_of(requests.begin() + before + 1, requests.end(),
+                                       [&](const std::string& body) { return body.find(refused) != body.npos; });
+        EXPECT_EQ(again, sentAgain);
+        game.Quit();
+    }
+}
+
 TEST(AnalyticsManager, ReportsTheGameCountOfWhenTheRunBegan) {
     Sandbox game;
     for (int match = 0; match < 3; ++match) AnalyticsManager::OnGameFinished(true, 0, "1", {});

@@ -144,7 +144,8 @@ TEST(SaveSync, WritesOfOneKeyNeverOvertakeEachOther) {
     std::vector<int> sent;
     for (const std::string& body : server.Requests(WriteRoute))
         sent.push_back(SaveRig::CoinsIn(Json::Parse(body)["objects"][size_t(0)]["value"].AsString()));
-    EXPECT_THAT(sent, ElementsAre(1, 2, 3));
+    // The first two waited together for the login, and only the later of them had to go.
+    EXPECT_THAT(sent, ElementsAre(2, 3));
 }
 
 TEST(SaveSync, TheLastChangeReachesTheServerOnQuit) {

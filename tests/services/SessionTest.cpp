@@ -34,13 +34,26 @@ TEST_F(Session, MakesAnAccountOnceAndThenRestoresItsTokenUntilItExpires) {
     EXPECT_EQ(game.server().UserId(), user);
     EXPECT_EQ(server.Count(DeviceLoginRoute), 1);
 
-    game.clock.now = game.clock.now + TimeSpan::FromHours(1);
+    // An expired token is refreshed with the refresh token that was stored beside it.
+    game.clock.now = game.clock.now + TimeSpan::FromMinutes(10);
+    server.SetTime(int64_t(game.clock.now.unixSeconds()));
     game.Start();
     ASSERT_TRUE(game.AwaitLogin());
+    EXPECT_EQ(server.Count(RefreshRoute), 1);
+    EXPECT_EQ(server.Count(DeviceLoginRoute), 1);
+    const std::string refreshToken = Preferences::GetString(NakamaServer::REFRESH_TOKEN_KEY);
+    EXPECT_NE(Preferences::GetString(NakamaServer::TOKEN_KEY), token);
+
+    // Once that has expired too, only a login will do, and it finds the same account.
+    game.clock.now = game.clock.now + TimeSpan::FromHours(2);
+    server.SetTime(int64_t(game.clock.now.unixSeconds()));
+    game.Start();
+    ASSERT_TRUE(game.AwaitLogin());
+    EXPECT_EQ(server.Count(RefreshRoute), 2);
     EXPECT_EQ(server.Count(DeviceLoginRoute), 2);
     EXPECT_THAT(server.Users(), ElementsAre(user));
 
-    for (const std::string& secret : {token, device, std::string(TestServer::ServerKey)})
+    for (const std::string& secret : {token, refreshToken, device, std::string(TestServer::ServerKey)})
         EXPECT_EQ(game.Logged(secret), 0) << secret;
 }
 
@@ -57,34 +70,7 @@ TEST_F(Session, RetriesAFailedLoginEveryTenSeconds) {
     EXPECT_TRUE(game.AwaitLogin());
 }
 
-TEST_F(Session, DoesNotSpinWhenTheDeviceClockIsAhead) {
-    game.ConnectAsKnownDevice(server);
-    game.clock.now = game.clock.now + TimeSpan::FromDays(1);
-    server.Fail(TimeRoute, 404, 5);
-    game.Start();
-    ASSERT_TRUE(game.AwaitLogin());
-    game.Linger();
-    game.Run(9s);
-    game.Linger();
-    EXPECT_EQ(server.Count(DeviceLoginRoute), 1);
-    game.Run(1s);
-    EXPECT_TRUE(game.RunPacedUntil([&] { return server.Count(DeviceLoginRoute) == 2; }));
-}
-
-TEST_F(Session, RefreshesATokenThatIsAboutToExpireBeforeUsingIt) {
-    const std::string user = game.ConnectAsKnownDevice(server);
-    server.Fail(TimeRoute, 404, 5);
-    ASSERT_TRUE(game.StartAndLoad());
-    ASSERT_TRUE(AwaitLine("Saved: "));
-    game.Run(56s);
-    server.SetTime(int64_t(game.clock.now.unixSeconds()) + 30);
-    game.SaveCoins(11);
-    EXPECT_TRUE(game.AwaitCloud(server, user, 11));
-    EXPECT_GE(server.Count(RefreshRoute), 1);
-    EXPECT_EQ(game.Logged("Failed to write. "), 0);
-}
-
-TEST_F(Session, LogsInAgainWhenRejectedAndKeepsTheWritesMadeMeanwhile) {
+TEST_F(Session, RenewsWhenRejectedAndKeepsTheWritesMadeMeanwhile) {
     const std::string user = game.ConnectAsKnownDevice(server);
     ASSERT_TRUE(game.StartAndLoad());
     ASSERT_TRUE(AwaitLine("Saved: "));
@@ -92,26 +78,54 @@ TEST_F(Session, LogsInAgainWhenRejectedAndKeepsTheWritesMadeMeanwhile) {
     game.server().OnAuthenticationChanged.Add(game, [&](bool authenticated) { changes.push_back(authenticated); });
 
     server.Fail(WriteRoute, 401, 16, 1);
-    server.Stall(DeviceLoginRoute, 1);
+    server.Stall(RefreshRoute, 1);
     game.SaveCoins(11);
-    ASSERT_TRUE(game.RunPacedUntil([&] { return server.Count(DeviceLoginRoute) == 2; }));
+    ASSERT_TRUE(game.RunPacedUntil([&] { return server.Count(RefreshRoute) == 1; }));
     EXPECT_EQ(game.Logged("Nakama: Failed to write. "), 1);
     game.SaveCoins(12);
     server.Recover();
     EXPECT_TRUE(game.AwaitCloud(server, user, 12));
     EXPECT_THAT(changes, ElementsAre(false, true));
+    EXPECT_EQ(server.Count(DeviceLoginRoute), 1);
+}
+
+TEST_F(Session, RenewsOnlyWhenTheServerRefusesTheSessionAndRetriesTheWriteUntilItLands) {
+    const std::string user = game.ConnectAsKnownDevice(server);
+    ASSERT_TRUE(game.StartAndLoad());
+    ASSERT_TRUE(AwaitLine("Saved: "));
+    struct Case {
+        int http, grpc; ///< No status: the reply is lost after the server has written.
+        int renewals;
+    };
+    int coins = 20;
+    for (const auto [http, grpc, renewals] : {Case{500, 13, 0}, Case{503, 14, 0}, Case{0, 0, 0}, Case{401, 16, 1}}) {
+        SCOPED_TRACE(http);
+        const int renewedBefore = server.Count(RefreshRoute) + server.Count(DeviceLoginRoute);
+        // Twice in a row: the same write is refused again after the renewal.
+        http ? server.Fail(WriteRoute, http, grpc, 2) : server.Drop(WriteRoute, 2);
+        game.SaveCoins(++coins);
+        EXPECT_TRUE(
+            game.RunPacedUntil([&] { return SaveRig::CoinsIn(server.Stored(user, SaveRig::Key)) == coins; }, 15s));
+        game.Linger();
+        EXPECT_EQ(server.Count(RefreshRoute) + server.Count(DeviceLoginRoute) - renewedBefore, renewals);
+        EXPECT_FALSE(game.server().IsMergeChoicePending());
+        server.Recover();
+    }
+    EXPECT_THAT(server.Users(), ElementsAre(user));
 }
 
 TEST_F(Session, TakesTheServersTimeAndAsksAgainUntilItHasIt) {
     game.ConnectAsKnownDevice(server);
     const int64_t serverTime = int64_t(game.clock.now.unixSeconds()) + 5000;
     server.SetTime(serverTime);
-    server.Fail(TimeRoute, 404, 5, 1);
+    server.AddOwnRoutes();
+    server.Fail(TimeRoute, 503, 14, 1);
     game.Start();
     ASSERT_TRUE(game.AwaitLogin());
     game.Run(1s);
     ASSERT_TRUE(AwaitLine("Can't fetch server time. "));
-    EXPECT_NEAR(GameTime::CurrentGameTime().unixSeconds(), game.clock.now.unixSeconds(), 0.1);
+    // Meanwhile the replies' Date has set it to the second.
+    EXPECT_NEAR(GameTime::CurrentGameTime().unixSeconds(), double(serverTime) + 0.5, 0.6);
 
     server.Stall(TimeRoute, 1);
     game.Run(14s);
@@ -185,4 +199,32 @@ TEST(FacebookLink, ChoosesTheLaterLoginsUntilItIsUndone) {
         EXPECT_EQ(server.Count("POST /v2/account/authenticate/facebook"), 1);
         game.session().UnlinkFacebookAccount();
     }
+}
+
+TEST(NakamaClient, CallsThatFindTheTokenAboutToExpireShareOneRefreshAndKeepBothNewTokens) {
+    TestServer server;
+    Sandbox game;
+    const std::string user = server.AddAccount(KnownDevice);
+    const std::string url = server.Url();
+    NakamaClient client(
+        {EnvironmentType::Dev, "http", "127.0.0.1", std::stoi(url.substr(url.rfind(':') + 1)), TestServer::ServerKey});
+    NakamaClient::Session session;
+    client.AuthenticateDevice(KnownDevice, "", false, {game, [&](NakamaClient::Session given) { session = given; }});
+    ASSERT_TRUE(game.RunPacedUntil([&] { return session != nullptr; }));
+    const NakamaSession before = *session;
+    int refreshedEvents = 0;
+    client.OnSessionRefreshed.Add(game, [&](const NakamaClient::Session&) { ++refreshedEvents; });
+
+    // Inside the margin, the token counts as expired.
+    session->ExpireTime = GameTime::CurrentGameTime() + TimeSpan::FromSeconds(1);
+    int answers = 0;
+    for (const char* key : {"player_save", "town_save", "world_save"})
+        client.ReadObject(session, {"Burgovia", key, user}, {game, [&](const StorageObject&) { ++answers; }});
+    ASSERT_TRUE(game.RunPacedUntil([&] { return answers == 3; }));
+    EXPECT_EQ(server.Count(RefreshRoute), 1);
+    EXPECT_EQ(refreshedEvents, 1);
+    EXPECT_EQ(Json::Parse(server.Requests(RefreshRoute).front())["token"], Json(before.RefreshToken));
+    EXPECT_NE(session->AuthToken, before.AuthToken);
+    EXPECT_NE(session->RefreshToken, before.RefreshToken);
+    EXPECT_EQ(session->UserId, user);
 }

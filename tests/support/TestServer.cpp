@@ -25,6 +25,42 @@ struct Refusal {
     std::string message;
 };
 
+/// A stored value as the server gives it back: keys by length and then bytes, a space after every colon and comma.
+std::string Reserialised(const json& value) {
+    if (value.is_object()) {
+        std::vector<std::string> keys;
+        for (const auto& [key, item] : value.items()) keys.push_back(key);
+        std::ranges::sort(keys, [](const std::string& a, const std::string& b) {
+            return a.size() != b.size() ? a.size() < b.size() : a < b;
+        });
+        std::string text = "{";
+        for (const std::string& key : keys)
+            text += (text.size() > 1 ? ", " : "") + json(key).dump() + ": " + Reserialised(value[key]);
+        return text + "}";
+    }
+    if (value.is_array()) {
+        std::string text = "[";
+        for (const json& item : value) text += (text.size() > 1 ? ", " : "") + Reserialised(item);
+        return text + "]";
+    }
+    return value.dump();
+}
+
+/// Opaque, as the server's are, and the same for the same text sent.
+std::string VersionOfText(const std::string& text) {
+    const std::size_t hash = std::hash<std::string>{}(text);
+    return fmt::format("{:016x}{:016x}", hash, std::hash<std::string>{}(text + "/"));
+}
+
+std::string HttpDate(std::int64_t seconds) {
+    const std::time_t time = seconds;
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char text[64];
+    std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &parts);
+    return text;
+}
+
 std::string Base64Url(const std::string& text) {
     std::string encoded = Base64::Encode(text);
     std::erase(encoded, '=');
@@ -47,6 +83,14 @@ struct TestServer::State {
     struct Failure {
         int status, code, times;
     };
+    struct Delay {
+        double seconds;
+        int times;
+    };
+    struct StoredObject {
+        json value;
+        std::string version;
+    };
 
     httplib::Server http;
     std::thread thread;
@@ -56,14 +100,16 @@ struct TestServer::State {
     std::condition_variable recovered;
     int recoveries = 0;
     std::map<std::string, Failure> failures;
-    std::map<std::string, int> stalls;
+    std::map<std::string, int> stalls, drops;
+    std::map<std::string, Delay> delays;
+    bool ownRoutes = false;
     std::map<std::string, std::vector<std::string>> requests;
 
     std::optional<std::int64_t> fixedTime;
     int tokenLifetime = 60;
     std::vector<Account> accounts;
     std::map<std::string, Grant> tokens, refreshTokens;
-    std::map<std::tuple<std::string, std::string, std::string>, json> objects; // By user, collection and key.
+    std::map<std::tuple<std::string, std::string, std::string>, StoredObject> objects; // By user, collection and key.
     std::vector<std::string> tracked;
 
     std::int64_t Now() const { return fixedTime.value_or(std::time(nullptr)); }
@@ -167,22 +213,30 @@ struct TestServer::State {
         return answer;
     }
 
-    static std::string Version(const json& value) { return fmt::format("{:x}", std::hash<json>{}(value)); }
-
     json Write(const Account& caller, const json& body) {
-        json answer;
+        // One object that fails its check rejects the whole batch.
+        std::vector<std::pair<std::tuple<std::string, std::string, std::string>, StoredObject>> accepted;
         for (const json& object : body.at("objects")) {
-            json value = json::parse(object.at("value").get<std::string>(), nullptr, false);
+            const std::string text = object.at("value").get<std::string>();
+            json value = json::parse(text, nullptr, false);
             if (!value.is_object()) throw Refusal{400, 3, "Value must be a JSON object."};
             std::tuple<std::string, std::string, std::string> id{caller.id, object.at("collection"), object.at("key")};
-            std::string version = object.value("version", "");
-            if (!version.empty() && version != (objects.contains(id) ? Version(objects[id]) : "*"))
-                throw Refusal{400, 3, "Storage write rejected - version check failed."};
-            objects[id] = value;
-            answer["acks"].push_back({{"collection", object["collection"]},
-                                      {"key", object["key"]},
-                                      {"version", Version(value)},
+            const auto stored = objects.find(id);
+            if (object.contains("version")) {
+                const std::string version = object.at("version");
+                const bool matches = version == "*" ? stored == objects.end()
+                                                    : stored != objects.end() && stored->second.version == version;
+                if (!matches) throw Refusal{400, 3, "Storage write rejected - version check failed."};
+            }
+            accepted.push_back({id, {value, VersionOfText(text)}});
+        }
+        json answer;
+        for (auto& [id, object] : accepted) {
+            answer["acks"].push_back({{"collection", std::get<1>(id)},
+                                      {"key", std::get<2>(id)},
+                                      {"version", object.version},
                                       {"user_id", caller.id}});
+            objects[id] = std::move(object);
         }
         return answer;
     }
@@ -192,8 +246,10 @@ struct TestServer::State {
         for (json id : body.at("object_ids")) {
             auto found = objects.find({caller.id, id.at("collection"), id.at("key")});
             if (id.value("user_id", "") != caller.id || found == objects.end()) continue;
-            id["value"] = found->second.dump(1); // Never the bytes that were sent.
-            id["version"] = Version(found->second);
+            id["value"] = Reserialised(found->second.value); // Never the bytes that were sent.
+            id["version"] = found->second.version;
+            id["permission_read"] = 1;
+            id["permission_write"] = 1;
             answer["objects"].push_back(id);
         }
         return answer;
@@ -210,6 +266,13 @@ struct TestServer::State {
         if (route == "GET /v2/account") return Describe(Caller(request));
         if (route == "PUT /v2/storage") return Write(Caller(request), body);
         if (route == "POST /v2/storage") return Read(Caller(request), body);
+        if (route == "GET /healthcheck") return json::object();
+        if (route == "POST /track") {
+            if (!body.is_array()) return 0;
+            for (const json& event : body) tracked.push_back(event.dump());
+            return 1;
+        }
+        if (!ownRoutes) throw Refusal{404, 5, "Not Found"};
         if (route == "GET /v2/server_time") {
             Caller(request);
             return {{"epoch_seconds", Now()}};
@@ -217,11 +280,6 @@ struct TestServer::State {
         if (route.starts_with("PUT /v2/account/associate_orbisk_id/")) {
             Caller(request);
             return json::object();
-        }
-        if (route == "POST /track") {
-            if (!body.is_array()) return 0;
-            for (const json& event : body) tracked.push_back(event.dump());
-            return 1;
         }
         throw Refusal{404, 5, "Not Found"};
     }
@@ -234,6 +292,12 @@ struct TestServer::State {
             --stalls[route];
             recovered.wait(lock, [this, seen = recoveries] { return recoveries != seen; });
         }
+        if (Delay& delay = delays[route]; delay.times > 0) {
+            --delay.times;
+            recovered.wait_for(lock, std::chrono::duration<double>(delay.seconds),
+                               [this, seen = recoveries] { return recoveries != seen; });
+        }
+        response.set_header("Date", HttpDate(Now()));
 
         auto refuse = [&](const Refusal& refusal) {
             response.status = refusal.status;
@@ -244,13 +308,17 @@ struct TestServer::State {
             return refuse({failure.status, failure.code, "Told to fail."});
         }
         try {
-            // Chunked, as a real server sends its larger answers.
-            response.set_chunked_content_provider(
-                "application/json", [text = Answer(request, route).dump()](std::size_t, httplib::DataSink& sink) {
-                    sink.write(text.data(), text.size());
-                    sink.done();
-                    return true;
-                });
+            const std::string text = Answer(request, route).dump();
+            const bool lost = drops[route] > 0;
+            if (lost) --drops[route];
+            // Chunked, as a real server sends its larger answers. A lost reply ends before its first chunk.
+            response.set_chunked_content_provider("application/json",
+                                                  [text, lost](std::size_t, httplib::DataSink& sink) {
+                                                      if (lost) return false;
+                                                      sink.write(text.data(), text.size());
+                                                      sink.done();
+                                                      return true;
+                                                  });
         } catch (const Refusal& refusal) {
             refuse(refusal);
         } catch (const json::exception& error) {
@@ -309,6 +377,21 @@ void TestServer::Fail(const std::string& route, int httpStatus, int grpcCode, in
     state_->failures[route] = {httpStatus, grpcCode, times};
 }
 
+void TestServer::AddOwnRoutes() {
+    std::scoped_lock lock(state_->mutex);
+    state_->ownRoutes = true;
+}
+
+void TestServer::Drop(const std::string& route, int times) {
+    std::scoped_lock lock(state_->mutex);
+    state_->drops[route] = times;
+}
+
+void TestServer::Delay(const std::string& route, double seconds, int times) {
+    std::scoped_lock lock(state_->mutex);
+    state_->delays[route] = {seconds, times};
+}
+
 void TestServer::Stall(const std::string& route, int times) {
     std::scoped_lock lock(state_->mutex);
     state_->stalls[route] = times;
@@ -318,6 +401,8 @@ void TestServer::Recover() {
     std::scoped_lock lock(state_->mutex);
     state_->failures.clear();
     state_->stalls.clear();
+    state_->drops.clear();
+    state_->delays.clear();
     ++state_->recoveries;
     state_->recovered.notify_all();
 }
@@ -345,14 +430,20 @@ std::vector<std::string> TestServer::Users() const {
 
 void TestServer::Store(const std::string& userId, const std::string& key, const std::string& value) {
     std::scoped_lock lock(state_->mutex);
-    state_->objects[{userId, SaveCollection, key}] = json::parse(value);
+    state_->objects[{userId, SaveCollection, key}] = {json::parse(value), VersionOfText(value)};
+}
+
+std::string TestServer::VersionOf(const std::string& userId, const std::string& key) const {
+    std::scoped_lock lock(state_->mutex);
+    auto found = state_->objects.find({userId, SaveCollection, key});
+    return found == state_->objects.end() ? "" : found->second.version;
 }
 
 std::optional<std::string> TestServer::Stored(const std::string& userId, const std::string& key) const {
     std::scoped_lock lock(state_->mutex);
     auto found = state_->objects.find({userId, SaveCollection, key});
     if (found == state_->objects.end()) return std::nullopt;
-    return found->second.dump();
+    return found->second.value.dump();
 }
 
 std::vector<std::string> TestServer::Requests(const std::string& route) const {

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-/// A game server and Mixpanel endpoint on the loopback interface. It answers as a stock Nakama server does, serves the
-/// two added endpoints, and can be told to fail or stall. A route is written as method and path: "PUT /v2/storage".
+/// A game server and Mixpanel endpoint on the loopback interface. It answers as a stock Nakama server does: sessions of
+/// 60 s, a `Date` header on every reply, stored values given back re-serialised, and real version checks. The two
+/// endpoints that were added to our own servers are there only when asked for. It can be told to fail, to lose its
+/// replies, to be slow or to stall. A route is written as method and path: "PUT /v2/storage".
 class TestServer {
 public:
     static constexpr const char* ServerKey = "loopback-server-key";
@@ -25,8 +27,14 @@ public:
     /// Stops the server's clock at a Unix time. Until then it follows the system's.
     void SetTime(std::int64_t seconds);
     void SetTokenLifetime(int seconds);
+    /// Serves `GET /v2/server_time` and `PUT /v2/account/associate_orbisk_id/{id}`, which a stock server lacks.
+    void AddOwnRoutes();
     /// Answers the next `times` requests of a route with an error.
     void Fail(const std::string& route, int httpStatus, int grpcCode, int times = 1'000'000);
+    /// Carries out the next `times` requests of a route, then closes the connection instead of replying.
+    void Drop(const std::string& route, int times = 1'000'000);
+    /// Holds the next `times` requests of a route for so many real seconds before carrying them out.
+    void Delay(const std::string& route, double seconds, int times = 1'000'000);
     /// Keeps the next `times` requests of a route waiting, unhandled, so that later ones can overtake them.
     void Stall(const std::string& route, int times = 1'000'000);
     /// Ends all failures and lets the stalled requests go on.
@@ -39,7 +47,9 @@ public:
     /// All user ids, oldest first.
     std::vector<std::string> Users() const;
     void Store(const std::string& userId, const std::string& key, const std::string& value);
-    /// A save's text as the server would return it: keys sorted, no spaces.
+    /// The version that a read would give with the object, or an empty text.
+    std::string VersionOf(const std::string& userId, const std::string& key) const;
+    /// A save's text, parsed and written again: keys sorted, no spaces.
     std::optional<std::string> Stored(const std::string& userId, const std::string& key) const;
 
     /// The bodies of the requests that have arrived on a route, in order.

@@ -73,7 +73,7 @@ Ref<UIAccountMergeView> BuildAccountMerge(Object& root) {
     const auto prompt = kit::Popup(screen->promptGroup, kit::Mood::Special);
     kit::Title(prompt, Localised("AccountMerge.Title"));
     screen->closeButton = kit::CloseButton(prompt).Name("closeButton");
-    kit::Body(prompt, Localised("AccountMerge.Description"));
+    screen->promptDescriptionText = kit::Body(prompt, Localised("AccountMerge.Description"));
     const auto choices = kit::Row(prompt, 40);
     screen->onlineButton = AddChoice(choices, "onlineButton", kit::Blue, "icons/cloud", "AccountMerge.Cloud");
     screen->localButton = AddChoice(choices, "localButton", kit::Green, "icons/phone", "AccountMerge.Device");
