@@ -189,7 +189,40 @@ TEST(TownPlay, TheChoiceWaitsUnderANoticeOrTheShopAndKeepsTheTownStill) {
     EXPECT_TRUE(game.town().AllowInput);
 }
 
-TEST(TownPlay, PlacingABuildingDoesNotAskForTheBattleNameAgain) {
+TEST(TownPlay, ANoticeWaitsForTheOfferOfOneMoreBuildingAndComesOnceAVisit) {
+    TownSave_0_1 save;
+    save.unlockedBuildings = {Waiting()};
+    TownPlaytest game;
+    game.PlantTown(save);
+    game.Remote("choiceForBuilding", true).Remote("puShopFeedback", true);
+    game.OpenTown(8);
+    game.Run(1s);
+    int notices = 0;
+    for (int exit = 0; exit < 2; ++exit) {
+        game.Press(exit == 0 ? "buildButton" : "moveButton");
+        game.Press("confirmButton");
+        game.Run(1s);
+        if (game.IsOpen("RvBuildingController")) {
+            EXPECT_FALSE(game.IsOpen("BoosterPackReminderController"));
+            game.Press("OnCloseButtonClicked");
+            game.Run(1s);
+        }
+        if (game.IsOpen("BoosterPackReminderController")) {
+            ++notices;
+            game.Press("closeButton");
+            game.Run(1s);
+        }
+        if (exit == 0)
+            game.Tap(game.OnScreen(
+                game.town()
+                    .Grid()
+                    .GetBuilding(game.Layout().begin()->second.first, game.Layout().begin()->second.second)
+                    ->VisualCenter()));
+    }
+    EXPECT_EQ(notices, 1);
+}
+
+TEST(TownPlay, TheBattleNameIsAskedOnceTheWaitingBuildingIsPlacedAndOnlyOnce) {
     TownSave_0_1 save;
     save.unlockedBuildings = {Waiting()};
     TownPlaytest game;
@@ -197,10 +230,24 @@ TEST(TownPlay, PlacingABuildingDoesNotAskForTheBattleNameAgain) {
     game.Remote("fakeMultiplayer", true).Player("_tutorials", Json::NewArray());
     game.OpenTown(10);
     game.Run(1s);
-    for (const char* button : {"OnOkButtonClicked", "buildButton", "confirmButton"}) game.Press(button);
+    EXPECT_FALSE(game.IsOpen("BattleModeTutorialUi"));
+    for (const char* button : {"buildButton", "confirmButton", "OnOkButtonClicked"}) game.Press(button);
     game.Run(1s);
     EXPECT_FALSE(game.IsOpen("BattleModeTutorialUi"));
     game.Press("OnBattleModePressed");
+}
+
+TEST(TownPlay, AtTheLevelOfTheirUnlockTheTownsNoticesComeBeforeTheBattleNameAndItsHand) {
+    TownPlaytest game;
+    game.Remote("fakeMultiplayer", true).Remote("piggyBankEnabled", true).Player("_tutorials", Json::NewArray());
+    game.OpenTown(10);
+    game.Run(2s);
+    ASSERT_TRUE(game.IsOpen("PiggyBankUnlockController"));
+    EXPECT_FALSE(game.IsOpen("BattleModeTutorialUi"));
+    game.Press("closeButton");
+    game.Run(1s);
+    EXPECT_TRUE(game.IsOpen("BattleModeTutorialUi"));
+    EXPECT_FALSE(game.IsOpen("PiggyBankUnlockController"));
 }
 
 TEST(TownPlay, GrowsWhenTheLargestBuildingWouldNotFit) {
