@@ -3,9 +3,12 @@
 #include "economy/CoinContainerUi.h"
 #include "economy/shop/ShopUi.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameUi.h"
+#include "flow/menu/MainScene.h"
+#include "match/board/Avatar.h"
 #include "tests/support/SdkEvents.h"
 #include "tests/support/TownPlaytest.h"
 #include "town/life/NPCEmojiHandler.h"
@@ -248,6 +251,34 @@ TEST(TownPlay, AtTheLevelOfTheirUnlockTheTownsNoticesComeBeforeTheBattleNameAndI
     game.Run(1s);
     EXPECT_TRUE(game.IsOpen("BattleModeTutorialUi"));
     EXPECT_FALSE(game.IsOpen("PiggyBankUnlockController"));
+}
+
+TEST(TownPlay, BattleModeShowsItsArenaToACameraThatDraws) {
+    TownPlaytest game;
+    game.Remote("fakeMultiplayer", true).Player("_tutorials", ToJson(std::vector<std::string>{"BATTLE_MODE"}));
+    game.OpenTown(12);
+    const auto seen = [] {
+        const Ref<MainScene> menu = FindInScene<MainScene>();
+        const Object& unit = menu->avatar->object();
+        for (const Ref<Camera>& camera : FindAllInScene<Camera>()) {
+            if (!camera->enabled() || !camera->object().activeInHierarchy() ||
+                !(camera->cullingMask & MaskOf(unit.layer())))
+                continue;
+            const Vec3 point = camera->WorldToScreenPoint(unit.position());
+            if (point.z > 0 && Rect{0, 0, float(Screen::Width()), float(Screen::Height())}.Contains(Vec2(point)))
+                return unit.activeInHierarchy();
+        }
+        return false;
+    };
+    EXPECT_FALSE(seen());
+    game.Press("OnBattleModePressed");
+    game.Run(1s);
+    EXPECT_TRUE(seen());
+    EXPECT_TRUE(game.CanPress("OnPlayPressed"));
+    game.Press("OnCampaignModePressed");
+    game.Run(1s);
+    EXPECT_FALSE(seen());
+    EXPECT_TRUE(game.camera().enabled());
 }
 
 TEST(TownPlay, GrowsWhenTheLargestBuildingWouldNotFit) {

@@ -32,12 +32,27 @@ void SkinShopStage::OnStart() {
     const Ref<GameManager> hub = GameManager::Instance();
     if (!hub) return;
     if (const Ref<BaseScreenUi> skinShop = hub->gameUi->customizationUi()) {
-        skinShop->OnOpenHandle.Add(this, [this] { ShowStage(true); });
-        skinShop->OnCloseHandle.Add(this, [this] { ShowStage(false); });
+        skinShop->OnOpenHandle.Add(this, [this] {
+            _shopOpen = true;
+            Refresh();
+        });
+        skinShop->OnCloseHandle.Add(this, [this] {
+            _shopOpen = false;
+            Refresh();
+        });
     }
+    GameManager::EventOnGameModeChanged->Add(this, [this](EGameMode) { Refresh(); });
+    Refresh();
+}
+
+void SkinShopStage::Refresh() {
+    const Ref<GameManager> hub = GameManager::Instance();
+    const bool show = _shopOpen || (hub && hub->GameMode() == EGameMode::BATTLE);
+    if (show != _shown) ShowStage(show);
 }
 
 void SkinShopStage::ShowStage(bool show) {
+    _shown = show;
     stageCamera->SetEnabled(show);
     town->EnableTownRender(!show);
     town->rtOverlayImage->SetEnabled(!show);

@@ -39,5 +39,9 @@ public:
     void OnStart() override;
 
 private:
+    /// The stage is up while the skin shop is open, and while battle mode is chosen: its arena stands there.
+    void Refresh();
     void ShowStage(bool show);
+
+    bool _shopOpen = false, _shown = false;
 };
