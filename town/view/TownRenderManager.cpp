@@ -41,20 +41,32 @@ void SkinShopStage::OnStart() {
             Refresh();
         });
     }
+    if (const Ref<BaseScreenUi> menu = hub->gameUi->mainMenuUi()) {
+        _menuOpen = menu->IsVisible();
+        menu->OnOpenHandle.Add(this, [this] {
+            _menuOpen = true;
+            Refresh();
+        });
+        menu->OnCloseHandle.Add(this, [this] {
+            _menuOpen = false;
+            Refresh();
+        });
+    }
     GameManager::EventOnGameModeChanged->Add(this, [this](EGameMode) { Refresh(); });
     Refresh();
 }
 
 void SkinShopStage::Refresh() {
     const Ref<GameManager> hub = GameManager::Instance();
-    const bool show = _shopOpen || (hub && hub->GameMode() == EGameMode::BATTLE);
-    if (show != _shown) ShowStage(show);
+    const bool arena = _menuOpen && hub && hub->GameMode() == EGameMode::BATTLE;
+    if (_shopOpen || arena || _shown) ShowStage(_shopOpen || arena, !_shopOpen);
 }
 
-void SkinShopStage::ShowStage(bool show) {
+void SkinShopStage::ShowStage(bool show, bool withTownInterface) {
     _shown = show;
     stageCamera->SetEnabled(show);
     town->EnableTownRender(!show);
     town->rtOverlayImage->SetEnabled(!show);
-    townInterface->SetActive(!show);
+    // The town's notices and offers stay over the arena; the skin shop has the screen to itself.
+    townInterface->SetActive(!show || withTownInterface);
 }

@@ -39,9 +39,11 @@ public:
     void OnStart() override;
 
 private:
-    /// The stage is up while the skin shop is open, and while battle mode is chosen: its arena stands there.
+    /// The stage is up while the skin shop is open, and while battle mode is chosen in the main menu: its arena stands
+    /// there. Whatever the town asks of the player, such as placing a building, puts the menu away and so brings the
+    /// town back.
     void Refresh();
-    void ShowStage(bool show);
+    void ShowStage(bool show, bool withTownInterface);
 
-    bool _shopOpen = false, _shown = false;
+    bool _shopOpen = false, _menuOpen = false, _shown = false;
 };
