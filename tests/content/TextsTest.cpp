@@ -71,7 +71,7 @@ TEST_P(EveryScreen, HoldsItsTextsInEveryLanguage) {
 
 // The widest and the narrowest phones, in the languages whose words run longest and in one that sets no spaces.
 TEST_P(EveryScreen, KeepsItsTextsOnTheWidestAndTheTallestScreens) {
-    for (const Vec2i size : {Vec2i(540, 720), Vec2i(540, 1260)}) {
+    for (const Vec2i& size : {Vec2i(540, 720), Vec2i(540, 1260)}) {
         for (const SystemLanguage language : {German, Russian, French, Japanese}) {
             Tour tour(language, size, [&](const std::string& stop) {
                 for (const ShownText& shown : ShownTexts())
