@@ -275,10 +275,13 @@ TEST(TownPlay, BattleModeShowsItsArenaToACameraThatDraws) {
     game.Run(1s);
     EXPECT_TRUE(seen());
     EXPECT_TRUE(game.CanPress("OnPlayPressed"));
+    // The town's camera buttons would turn a town that is not there.
+    EXPECT_FALSE(game.CanPress("recenterButton") || game.CanPress("RotateView"));
     game.Press("OnCampaignModePressed");
     game.Run(1s);
     EXPECT_FALSE(seen());
     EXPECT_TRUE(game.camera().enabled());
+    EXPECT_TRUE(game.CanPress("recenterButton"));
 }
 
 TEST(TownPlay, GrowsWhenTheLargestBuildingWouldNotFit) {

@@ -69,4 +69,6 @@ void SkinShopStage::ShowStage(bool show, bool withTownInterface) {
     town->rtOverlayImage->SetEnabled(!show);
     // The town's notices and offers stay over the arena; the skin shop has the screen to itself.
     townInterface->SetActive(!show || withTownInterface);
+    for (const Ref<Object>& control : townCameraControls)
+        if (control) control->SetActive(!show);
 }

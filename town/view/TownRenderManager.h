@@ -35,6 +35,8 @@ public:
     Ref<TownRenderManager> town;
     /// The town's own interface.
     Ref<Object> townInterface;
+    /// The buttons that turn and recentre the town's camera, which have nothing to do while the stage is up.
+    std::vector<Ref<Object>> townCameraControls;
 
     void OnStart() override;
 
