@@ -3,6 +3,8 @@
 #include "economy/boosters/BoosterPacks.h"
 #include "economy/piggybank/PiggyBankRegistry.h"
 #include "flow/GameManager.h"
+#include "flow/GameUi.h"
+#include "flow/menu/MainMenuUi.h"
 #include "flow/player/PlayerRegistry.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "town/TownInitializer.h"
@@ -14,7 +16,12 @@ void MainContext::OnCreate() {
          std::initializer_list<Ref<UIViewController>>{boosterPackReminderController, townBuilderController,
                                                       collectionUnlockedController, piggyBankPurchaseController})
         if (view) view->Hide();
+    HoldMenuNotices(true);
     StartRoutine(WaitForTownInitialized());
+}
+
+void MainContext::HoldMenuNotices(bool hold) const {
+    if (const auto hub = GameManager::Instance()) hub->gameUi->mainMenuUi()->HoldNotices(hold);
 }
 
 Routine MainContext::WaitForTownInitialized() {
@@ -26,10 +33,28 @@ Routine MainContext::WaitForTownInitialized() {
 }
 
 void MainContext::StartSequence() {
+    StopAllRoutines();
+    StartRoutine(RunSequence());
+}
+
+Routine MainContext::RunSequence() {
+    // The town's own popups go first: the offer of one more building, which comes just after build mode ends, and a
+    // notice of what was unlocked.
+    co_await RealSeconds(0.2);
+    co_await Until([this] { return !townBuilderController || !townBuilderController->IsShowingPopUp(); });
+
     _sequence.Clear();
-    if (CheckBoosterReminderVisible()) _sequence.Queue(boosterPackReminderController);
-    if (collectionUnlockedController && CheckCollectionUnlocked()) _sequence.Queue(collectionUnlockedController);
-    if (piggyBankUnlockController && CheckPiggyBankUnlocked()) _sequence.Queue(piggyBankUnlockController);
+    Ref<UIViewController> last;
+    const auto queue = [&](const Ref<UIViewController>& view, bool due) {
+        if (!view || !due || !_shown.insert(view.get()).second) return;
+        _sequence.Queue(view);
+        last = view;
+    };
+    queue(boosterPackReminderController, CheckBoosterReminderVisible());
+    queue(collectionUnlockedController, CheckCollectionUnlocked());
+    queue(piggyBankUnlockController, CheckPiggyBankUnlocked());
+    if (!last) co_return HoldMenuNotices(false);
+    last->OnHidden.Add(this, [this] { HoldMenuNotices(false); });
     _sequence.Run();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "foundation/screens/UIViewController.h"
 
 struct BoosterPackReminderData;
@@ -21,14 +23,20 @@ public:
     Ref<UIViewController> PiggyBankPurchaseController() const { return piggyBankPurchaseController; }
 
     void OnCreate() override;
+    void OnDestroy() override { HoldMenuNotices(false); }
 
 private:
     Routine WaitForTownInitialized();
     void OnBuildModeExit() { StartSequence(); }
     void StartSequence();
+    Routine RunSequence();
+    /// Keeps the main menu's own notices back while the town's are still to come or on screen.
+    void HoldMenuNotices(bool hold) const;
     bool CheckBoosterReminderVisible() const;
     bool CheckCollectionUnlocked() const;
     bool CheckPiggyBankUnlocked() const;
 
     UIViewSequence _sequence;
+    /// Each notice is shown once a visit, however often the player leaves build mode.
+    std::set<const UIViewController*> _shown;
 };

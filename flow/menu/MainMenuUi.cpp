@@ -117,10 +117,15 @@ void MainMenuUi::RefreshBattleModeView() {
 
     _battleModeView->Show(true);
     if (level != unlockLevel) return;
-    Tweens::DelayedCall(this, 0.4f, [this] {
-        // The player may have left the menu by now.
-        if (IsVisible()) _battleModeView->ShowUnlockedView();
-    }).Unscaled();
+    _battleNotice.Stop();
+    _battleNotice = StartRoutine(ShowBattleModeNotice());
+}
+
+Routine MainMenuUi::ShowBattleModeNotice() {
+    co_await RealSeconds(0.4);
+    co_await Until([this] { return !_noticesHeld; });
+    // The player may have left the menu by now.
+    if (IsVisible()) _battleModeView->ShowUnlockedView();
 }
 
 void MainMenuUi::RefreshDailyChallengeButton() {

@@ -58,6 +58,8 @@ public:
     void _OnPiggyBankPressed();
     void _OnABTestDebugPressed();
     void _OnGameDebugPressed();
+    /// While held, the battle mode's first notice waits: the town holds it while its own notices are to come.
+    void HoldNotices(bool hold) { _noticesHeld = hold; }
 
 protected:
     void OnOpen() override;
@@ -65,5 +67,9 @@ protected:
 
 private:
     void RefreshBattleModeView();
+    Routine ShowBattleModeNotice();
     void RefreshDailyChallengeButton();
+
+    bool _noticesHeld = false;
+    RoutineHandle _battleNotice;
 };

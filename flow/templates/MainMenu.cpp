@@ -55,21 +55,33 @@ void AddPlayButtons(kit::Node content, Ref<MainMenuUi> menu) {
     menu->startPowerButton->Init();
 }
 
+/// How far in from the edge the side buttons stand, and how wide their captions may grow: long words shrink rather
+/// than touch the edge.
+constexpr float SideMargin = 46, SideCaptionWidth = 206;
+
+kit::Node NarrowCaption(kit::Node button) {
+    const Ref<Label> caption = button;
+    caption->rectTransform().SetWidth(SideCaptionWidth);
+    return button;
+}
+
 /// The buttons of the features that come and go, which close up down the left edge.
 void AddFeatureColumn(kit::Node content, Ref<MainMenuUi> menu) {
-    const auto column = kit::Column(content, 44).Name("features").Width(170).Pin(Anchor::TopLeft, 34, -220);
+    const auto column = kit::Column(content, 44).Name("features").Width(170).Pin(Anchor::TopLeft, SideMargin, -220);
 
-    const auto daily = kit::MenuButton(column, kit::Purple, "icons/calendar", Localised("Menu.Daily"));
+    const auto daily = NarrowCaption(kit::MenuButton(column, kit::Purple, "icons/calendar", Localised("Menu.Daily")));
     menu->dailyChallengeButton = daily.OnClick<&MainMenuUi::_OnDailyChallengeButtonpressed>(menu);
     menu->dailyChallengePip = AddPeep(daily, "DailyChallenge");
 
-    const auto locked = kit::MenuButton(column, kit::Grey, "icons/calendar").Name("dailyChallengeLockButton");
+    const auto locked =
+        NarrowCaption(kit::MenuButton(column, kit::Grey, "icons/calendar").Name("dailyChallengeLockButton"));
     locked.Get<Button>().interactable = false;
     LocManager::SetText<Label>(locked, LocManager::LevelName(MainMenuUi::DailyChallengeUnlockLevel));
     kit::Icon(locked, "icons/lock", 84).CenterOn(Anchor::TopRight, -20, -20);
     menu->dailyChallengeLockButton = locked;
 
-    const auto collection = kit::MenuButton(column, kit::Purple, "icons/trophy", Localised("Menu.Collection"));
+    const auto collection =
+        NarrowCaption(kit::MenuButton(column, kit::Purple, "icons/trophy", Localised("Menu.Collection")));
     menu->collectionMetaButton = collection.OnClick<&MainMenuUi::_OnCollectionPressed>(menu);
     collection.object().Add<RewardDooberDestination>(DooberType::Collection);
     menu->collectionMetaBadge = kit::Badge(collection).Hidden();
@@ -85,12 +97,12 @@ void AddRegionWidgets(kit::Node content, Ref<MainMenuUi> menu) {
     }
     if (settings.StoryMode || settings.MetaMode == 0 || settings.MetaMode == 1) return;
 
-    const auto offer = kit::Box(content, "regionButton").Size(170).Pin(Anchor::TopRight, -34, -290);
+    const auto offer = kit::Box(content, "regionButton").Size(170).Pin(Anchor::TopRight, -SideMargin, -290);
     menu->regionButton = offer.Group();
     menu->regionButtonShadow = kit::Glow(offer, 300, kit::Ink.WithAlpha(0.5f)).At(0, -24);
-    const auto button = kit::MenuButton(offer, kit::Yellow, {}, Localised("Menu.NewRegion"));
+    const auto button = NarrowCaption(kit::MenuButton(offer, kit::Yellow, {}, Localised("Menu.NewRegion")));
     menu->newRegionIcon = button.OnClick<&MainMenuUi::_OnNewRegionClicked>(menu)["icon"];
-    menu->newRegionCostText = kit::Text(offer, {}, 42).Size(220, 60).CenterOn(Anchor::Bottom, 0, -50);
+    menu->newRegionCostText = kit::Text(offer, {}, 42).Size(SideCaptionWidth, 60).CenterOn(Anchor::Bottom, 0, -50);
 }
 
 void AddDebugButtons(kit::Node content, Ref<MainMenuUi> menu) {

@@ -4,6 +4,7 @@
 #include "economy/templates/PiggyBankTemplates.h"
 #include "engine/render/Model.h"
 #include "flow/results/MultiplierMeter.h"
+#include "flow/results/WornHeadPicture.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/localisation/LocManager.h"
 #include "modes/battle/leaderboard/LeaderBoardController.h"
@@ -15,8 +16,35 @@ using namespace OrbiskZrk::LeaderBoard;
 namespace {
 constexpr float ButtonY = -590;
 
-Sprite Bear(const std::string& mood) { return Model::Icon("results#" + mood, {.size = 512, .yaw = 170, .pitch = 8}); }
+/// Each pose of the result screens' character, drawn once for each head it is seen in.
+RunStatic<std::map<std::string, Sprite>> Drawn;
+
+/// How the head sits on each pose.
+std::string HeadPlacement(const std::string& mood) { return mood == "beaten" ? "y .5 rx 14 rz 13" : "y .66"; }
+
+Sprite Bear(const std::string& mood, const std::string& head) {
+    const std::string key = mood + " " + head;
+    if (const auto found = Drawn->find(key); found != Drawn->end()) return found->second;
+    const Model model = Model::FromLines({"use results#_" + mood, "use " + head + " " + HeadPlacement(mood)});
+    return (*Drawn)[key] = Model::Icon(model.mesh, {.size = 512, .yaw = 170, .pitch = 8});
+}
+
 Sprite Portrait(const std::string& head) { return Model::Icon(head, {.size = 128, .yaw = 170, .pitch = 5}); }
+
+/// A picture of the character in that pose, in the head the player wears.
+kit::Node WornBear(kit::Node picture, std::string mood) {
+    const auto worn = picture.Add<WornHeadPicture>();
+    worn->image = picture;
+    worn->draw = [mood = std::move(mood)](const std::string& head) { return Bear(mood, head); };
+    return picture;
+}
+
+/// The player's character on the result screen, in the head the player wears.
+kit::Node WornHero(kit::Node parent, const std::string& mood, float size) {
+    const auto hero = kit::Hero(parent, Sprite(), size);
+    WornBear(hero["icon"], mood);
+    return hero;
+}
 
 Ref<LeaderBoardItemController> FillRankRow(kit::Node node, Color color) {
     const auto row = node.Size(800, 112).CenterOn(Anchor::Center).Add<LeaderBoardItemController>();
@@ -42,7 +70,9 @@ Ref<LeaderBoardController> AddLeaderboard(kit::Node area, float y, float height)
     board->itemPrefab = {"Opponent", [](Object& root) { return FillRankRow(root, kit::White); }};
     board->playerItem = FillRankRow(kit::Box(card, "player"), kit::Gold);
     board->playerItem->rectTransform->SetAnchoredPosition({0, 5});
-    board->playerItem->SetIcon(Portrait("Customization/Head#head_bear"));
+    const auto worn = board->playerItem->iconImage->object().Add<WornHeadPicture>();
+    worn->image = board->playerItem->iconImage;
+    worn->draw = Portrait;
     for (const std::string& head : Model::List("Customization/Head")) board->icons.push_back(Portrait(head));
     return board;
 }
@@ -112,7 +142,7 @@ kit::Node AddResultFrame(Ref<LevelCompleteUi> screen) {
 Ref<CampaignModeLevelCompleteUi> BuildCampaignLevelComplete(Object& root) {
     const auto screen = AddScreen<CampaignModeLevelCompleteUi>(root);
     const auto area = AddResultFrame(screen);
-    screen->bear = kit::Hero(area, Bear("cheering"), 560).At(0, 190).Behind();
+    screen->bear = WornHero(area, "cheering", 560).At(0, 190).Behind();
     screen->regionProgress = BuildRegionProgress(area).At(0, 190);
     screen->banner = AddResultBanner(area);
     screen->levelText = kit::Node(screen->banner);
@@ -122,7 +152,7 @@ Ref<CampaignModeLevelCompleteUi> BuildCampaignLevelComplete(Object& root) {
 Ref<LeaderBoardModeLevelCompleteUi> BuildLeaderBoardLevelComplete(Object& root) {
     const auto screen = AddScreen<LeaderBoardModeLevelCompleteUi>(root);
     const auto area = AddResultFrame(screen);
-    screen->bear = kit::Hero(area, Bear("cheering"), 480).At(0, 190).Behind();
+    screen->bear = WornHero(area, "cheering", 480).At(0, 190).Behind();
     screen->leaderboardController = AddLeaderboard(area, 190, 600);
     screen->banner = AddResultBanner(area);
     screen->levelText = kit::Node(screen->banner);
@@ -133,7 +163,7 @@ Ref<PiggyBankLevelCompleteUi> BuildPiggyBankLevelComplete(Object& root) {
     const auto screen = AddScreen<PiggyBankLevelCompleteUi>(root);
     const auto area = AddBackdrop(screen);
     const auto panel = kit::Box(area, "rewardPanel").Size(0).At(0, 100).PopIn();
-    kit::Hero(panel, Bear("cheering"), 540).At(0, 120);
+    WornHero(panel, "cheering", 540).At(0, 120);
     screen->coinRewardText = kit::Pill(panel, "icons/coin").Size(300, 96).At(20, -250).Scale(1.5f)["label"];
     screen->rewardPanel = panel;
     screen->feedbackTextPrefab = FeedbackTextTemplate();
@@ -163,7 +193,7 @@ Ref<PiggyBankLevelCompleteUi> BuildPiggyBankLevelComplete(Object& root) {
 kit::Node AddGameOverCard(Ref<GameOverUi> screen) {
     const auto card = kit::Popup(screen, kit::Mood::Defeat);
     kit::Title(card, Localised("GameOver.Title"));
-    kit::Icon(card, Bear("beaten"), 460).Bob(8);
+    WornBear(kit::Icon(card, {}, 460), "beaten").Bob(8);
     screen->levelText = kit::Body(card, {}, 72);
     return card;
 }

@@ -69,5 +69,20 @@ TEST_P(EveryScreen, HoldsItsTextsInEveryLanguage) {
     }
 }
 
+// The widest and the narrowest phones, in the languages whose words run longest and in one that sets no spaces.
+TEST_P(EveryScreen, KeepsItsTextsOnTheWidestAndTheTallestScreens) {
+    for (const Vec2i& size : {Vec2i(540, 720), Vec2i(540, 1260)}) {
+        for (const SystemLanguage language : {German, Russian, French, Japanese}) {
+            Tour tour(language, size, [&](const std::string& stop) {
+                for (const ShownText& shown : ShownTexts())
+                    EXPECT_FALSE(shown.overflows || shown.missingGlyphs || shown.leavesSafeArea)
+                        << stop << " in " << EnumName(language) << " at " << size.x << "x" << size.y << ": "
+                        << shown.text;
+            });
+            GetParam().play(tour);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tour, EveryScreen, testing::ValuesIn(Tour::Legs()),
                          [](const auto& leg) { return leg.param.name; });

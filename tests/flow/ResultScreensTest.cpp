@@ -2,12 +2,15 @@
 
 #include "economy/CoinContainerUi.h"
 #include "economy/piggybank/PiggyBankRegistry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
 #include "flow/results/MultiplierMeter.h"
+#include "flow/results/WornHeadPicture.h"
 #include "foundation/localisation/LocManager.h"
 #include "match/LevelManager.h"
+#include "meta/customization/CustomizationManager.h"
 #include "modes/battle/leaderboard/LeaderBoardController.h"
 #include "tests/support/Board.h"
 #include "tests/support/Gestures.h"
@@ -70,6 +73,34 @@ TEST(LevelComplete, CountsUpWhatTheWinHasPaidAlready) {
         ASSERT_TRUE(ReachesTheMenu(game));
         EXPECT_EQ(game.hub().Coins(), 149) << "and nothing more";
         EXPECT_EQ(game.hub().PiggyBankRegistry()->CoinAmount(), bank);
+    }
+}
+
+TEST(LevelComplete, ShowsThePlayersCharacterInTheHeadThePlayerWears) {
+    for (const bool piggy : {false, true}) {
+        Playtest game;
+        game.Preference("HeadCustomization", "head_cat").Preference("HeadOwnedCustomization", "head_bear head_cat");
+        Win(game.Remote("piggyBankEnabled", piggy), 60);
+        game.Run(4s);
+        const auto shown = [] {
+            std::vector<Sprite> pictures;
+            for (const Ref<WornHeadPicture>& picture : FindAllInScene<WornHeadPicture>())
+                if (picture->image->object().activeInHierarchy()) pictures.push_back(picture->image->sprite);
+            return pictures;
+        };
+        const auto inCat = shown();
+        ASSERT_FALSE(inCat.empty()) << piggy;
+        EXPECT_EQ(WornHeadPicture::WornHead(), "Customization/Head#head_cat");
+
+        // Back in the bear's head, every picture is drawn again, and then once more in the cat's.
+        CustomizationManager::Instance()->HeadCustomization->Equip("head_bear");
+        game.Step();
+        const auto inBear = shown();
+        ASSERT_EQ(inBear.size(), inCat.size());
+        for (size_t i = 0; i < inCat.size(); ++i) EXPECT_NE(inBear[i], inCat[i]) << piggy;
+        CustomizationManager::Instance()->HeadCustomization->Equip("head_cat");
+        game.Step();
+        EXPECT_EQ(shown(), inCat) << piggy;
     }
 }
 

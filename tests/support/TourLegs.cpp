@@ -78,8 +78,14 @@ void PowerUps(Tour& tour) {
     tour.See("power-ups", 0.55s);
 }
 
+/// A player who bought a skin and wears it, which the result screens show.
+Tour& InACat(Tour& tour) {
+    tour.Preference("HeadCustomization", "head_cat").Preference("HeadOwnedCustomization", "head_bear head_cat");
+    return tour;
+}
+
 void WinInTown(Tour& tour) {
-    Veteran(tour).Remote("WinRewardDatas", "minimumCoinsEarned", 60).StartAtMenu(22);
+    InACat(Veteran(tour)).Remote("WinRewardDatas", "minimumCoinsEarned", 60).StartAtMenu(22);
     tour.See("town");
     UseAnEasyBoard();
     tour.EnterMatch();
@@ -133,7 +139,8 @@ void Leaderboards(Tour& tour) {
 }
 
 void Defeat(Tour& tour) {
-    tour.InCohort("lives_and_timer")
+    InACat(tour)
+        .InCohort("lives_and_timer")
         .Lives("timeGlobalMultiplier", 0.03)
         .Player("lives", 1)
         .Player("coins", 320)

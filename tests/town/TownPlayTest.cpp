@@ -3,9 +3,12 @@
 #include "economy/CoinContainerUi.h"
 #include "economy/shop/ShopUi.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameUi.h"
+#include "flow/menu/MainScene.h"
+#include "match/board/Avatar.h"
 #include "tests/support/SdkEvents.h"
 #include "tests/support/TownPlaytest.h"
 #include "town/life/NPCEmojiHandler.h"
@@ -189,7 +192,40 @@ TEST(TownPlay, TheChoiceWaitsUnderANoticeOrTheShopAndKeepsTheTownStill) {
     EXPECT_TRUE(game.town().AllowInput);
 }
 
-TEST(TownPlay, PlacingABuildingDoesNotAskForTheBattleNameAgain) {
+TEST(TownPlay, ANoticeWaitsForTheOfferOfOneMoreBuildingAndComesOnceAVisit) {
+    TownSave_0_1 save;
+    save.unlockedBuildings = {Waiting()};
+    TownPlaytest game;
+    game.PlantTown(save);
+    game.Remote("choiceForBuilding", true).Remote("puShopFeedback", true);
+    game.OpenTown(8);
+    game.Run(1s);
+    int notices = 0;
+    for (int exit = 0; exit < 2; ++exit) {
+        game.Press(exit == 0 ? "buildButton" : "moveButton");
+        game.Press("confirmButton");
+        game.Run(1s);
+        if (game.IsOpen("RvBuildingController")) {
+            EXPECT_FALSE(game.IsOpen("BoosterPackReminderController"));
+            game.Press("OnCloseButtonClicked");
+            game.Run(1s);
+        }
+        if (game.IsOpen("BoosterPackReminderController")) {
+            ++notices;
+            game.Press("closeButton");
+            game.Run(1s);
+        }
+        if (exit == 0)
+            game.Tap(game.OnScreen(
+                game.town()
+                    .Grid()
+                    .GetBuilding(game.Layout().begin()->second.first, game.Layout().begin()->second.second)
+                    ->VisualCenter()));
+    }
+    EXPECT_EQ(notices, 1);
+}
+
+TEST(TownPlay, TheBattleNameIsAskedOnceTheWaitingBuildingIsPlacedAndOnlyOnce) {
     TownSave_0_1 save;
     save.unlockedBuildings = {Waiting()};
     TownPlaytest game;
@@ -197,10 +233,55 @@ TEST(TownPlay, PlacingABuildingDoesNotAskForTheBattleNameAgain) {
     game.Remote("fakeMultiplayer", true).Player("_tutorials", Json::NewArray());
     game.OpenTown(10);
     game.Run(1s);
-    for (const char* button : {"OnOkButtonClicked", "buildButton", "confirmButton"}) game.Press(button);
+    EXPECT_FALSE(game.IsOpen("BattleModeTutorialUi"));
+    for (const char* button : {"buildButton", "confirmButton", "OnOkButtonClicked"}) game.Press(button);
     game.Run(1s);
     EXPECT_FALSE(game.IsOpen("BattleModeTutorialUi"));
     game.Press("OnBattleModePressed");
+}
+
+TEST(TownPlay, AtTheLevelOfTheirUnlockTheTownsNoticesComeBeforeTheBattleNameAndItsHand) {
+    TownPlaytest game;
+    game.Remote("fakeMultiplayer", true).Remote("piggyBankEnabled", true).Player("_tutorials", Json::NewArray());
+    game.OpenTown(10);
+    game.Run(2s);
+    ASSERT_TRUE(game.IsOpen("PiggyBankUnlockController"));
+    EXPECT_FALSE(game.IsOpen("BattleModeTutorialUi"));
+    game.Press("closeButton");
+    game.Run(1s);
+    EXPECT_TRUE(game.IsOpen("BattleModeTutorialUi"));
+    EXPECT_FALSE(game.IsOpen("PiggyBankUnlockController"));
+}
+
+TEST(TownPlay, BattleModeShowsItsArenaToACameraThatDraws) {
+    TownPlaytest game;
+    game.Remote("fakeMultiplayer", true).Player("_tutorials", ToJson(std::vector<std::string>{"BATTLE_MODE"}));
+    game.OpenTown(12);
+    const auto seen = [] {
+        const Ref<MainScene> menu = FindInScene<MainScene>();
+        const Object& unit = menu->avatar->object();
+        for (const Ref<Camera>& camera : FindAllInScene<Camera>()) {
+            if (!camera->enabled() || !camera->object().activeInHierarchy() ||
+                !(camera->cullingMask & MaskOf(unit.layer())))
+                continue;
+            const Vec3 point = camera->WorldToScreenPoint(unit.position());
+            if (point.z > 0 && Rect{0, 0, float(Screen::Width()), float(Screen::Height())}.Contains(Vec2(point)))
+                return unit.activeInHierarchy();
+        }
+        return false;
+    };
+    EXPECT_FALSE(seen());
+    game.Press("OnBattleModePressed");
+    game.Run(1s);
+    EXPECT_TRUE(seen());
+    EXPECT_TRUE(game.CanPress("OnPlayPressed"));
+    // The town's camera buttons would turn a town that is not there.
+    EXPECT_FALSE(game.CanPress("recenterButton") || game.CanPress("RotateView"));
+    game.Press("OnCampaignModePressed");
+    game.Run(1s);
+    EXPECT_FALSE(seen());
+    EXPECT_TRUE(game.camera().enabled());
+    EXPECT_TRUE(game.CanPress("recenterButton"));
 }
 
 TEST(TownPlay, GrowsWhenTheLargestBuildingWouldNotFit) {

@@ -81,6 +81,13 @@ void TownBuilderController::OnUnfocus() {
     OnBuildModeExit();
 }
 
+bool TownBuilderController::IsShowingPopUp() const {
+    const auto shown = [](const auto& view) { return view && view->IsShown(); };
+    // The choice of a building waits under a notice, as it does under the shop.
+    return shown(rvBuildingController) || shown(buildingUnlockPopUpController) || shown(levelUpUnlockPopupController) ||
+           (_townManager && _townManager->CurrentMode() != TownMode::Idle);
+}
+
 void TownBuilderController::OnDestroyed() { confirmButton->OnClick.Clear(); }
 
 void TownBuilderController::ShowMainMenu(bool visible) {

@@ -33,6 +33,8 @@ public:
 
     void Construct(TownRegistry& registry, TownManager& manager, bool hasSucceededLevel);
     void RotateView();
+    /// Whether it offers one more building or tells of one unlocked, or the player is placing one.
+    bool IsShowingPopUp() const;
 
 protected:
     void OnShow(const std::any&) override;

@@ -72,7 +72,8 @@ void BuildTownScene() {
     const auto builder = BuildTownScreens(*town);
     builder->audioManager = audio;
     BuildEffects(*town, *builder);
-    BuildSkinShopStage(*town, *builder->object().parent());
+    BuildSkinShopStage(*town, *builder->object().parent(),
+                       {builder->recenterButton->object(), builder->rotateViewButton->object()});
 
     const auto context = Object::Create("MainContext").Add<MainContext>();
     context->townManager = town;

@@ -21,8 +21,9 @@ void BuildTownScene();
 Ref<TownManager> BuildTownWorld();
 /// The builder screen and its popups. It also gives the manager the widgets that it feeds.
 Ref<TownBuilderController> BuildTownScreens(TownManager& town);
-/// The islet on which the player's unit stands while the skin shop is open.
-void BuildSkinShopStage(TownManager& town, Object& townInterface);
+/// The islet on which the player's unit stands while the skin shop is open, and battle mode's arena while that mode is
+/// chosen. The town's camera buttons go while it is up.
+void BuildSkinShopStage(TownManager& town, Object& townInterface, std::vector<Ref<Object>> townCameraControls);
 inline constexpr int SkinShopStageLayer = 12;
 
 // What lives in it.

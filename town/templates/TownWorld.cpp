@@ -179,7 +179,7 @@ Ref<TownManager> BuildTownWorld() {
     return town;
 }
 
-void BuildSkinShopStage(TownManager& town, Object& townInterface) {
+void BuildSkinShopStage(TownManager& town, Object& townInterface, std::vector<Ref<Object>> townCameraControls) {
     Object& root = Object::Create("SkinShopStage");
     Light::AddSun(root)->cullingMask = MaskOf(SkinShopStageLayer);
     AddModelChild(root, "town_island#stage");
@@ -200,4 +200,5 @@ void BuildSkinShopStage(TownManager& town, Object& townInterface) {
     stage->stageCamera = scene->cam;
     stage->town = town.townRenderManager;
     stage->townInterface = townInterface;
+    stage->townCameraControls = std::move(townCameraControls);
 }

@@ -32,14 +32,43 @@ void SkinShopStage::OnStart() {
     const Ref<GameManager> hub = GameManager::Instance();
     if (!hub) return;
     if (const Ref<BaseScreenUi> skinShop = hub->gameUi->customizationUi()) {
-        skinShop->OnOpenHandle.Add(this, [this] { ShowStage(true); });
-        skinShop->OnCloseHandle.Add(this, [this] { ShowStage(false); });
+        skinShop->OnOpenHandle.Add(this, [this] {
+            _shopOpen = true;
+            Refresh();
+        });
+        skinShop->OnCloseHandle.Add(this, [this] {
+            _shopOpen = false;
+            Refresh();
+        });
     }
+    if (const Ref<BaseScreenUi> menu = hub->gameUi->mainMenuUi()) {
+        _menuOpen = menu->IsVisible();
+        menu->OnOpenHandle.Add(this, [this] {
+            _menuOpen = true;
+            Refresh();
+        });
+        menu->OnCloseHandle.Add(this, [this] {
+            _menuOpen = false;
+            Refresh();
+        });
+    }
+    GameManager::EventOnGameModeChanged->Add(this, [this](EGameMode) { Refresh(); });
+    Refresh();
 }
 
-void SkinShopStage::ShowStage(bool show) {
+void SkinShopStage::Refresh() {
+    const Ref<GameManager> hub = GameManager::Instance();
+    const bool arena = _menuOpen && hub && hub->GameMode() == EGameMode::BATTLE;
+    if (_shopOpen || arena || _shown) ShowStage(_shopOpen || arena, !_shopOpen);
+}
+
+void SkinShopStage::ShowStage(bool show, bool withTownInterface) {
+    _shown = show;
     stageCamera->SetEnabled(show);
     town->EnableTownRender(!show);
     town->rtOverlayImage->SetEnabled(!show);
-    townInterface->SetActive(!show);
+    // The town's notices and offers stay over the arena; the skin shop has the screen to itself.
+    townInterface->SetActive(!show || withTownInterface);
+    for (const Ref<Object>& control : townCameraControls)
+        if (control) control->SetActive(!show);
 }

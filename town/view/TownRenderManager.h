@@ -35,9 +35,17 @@ public:
     Ref<TownRenderManager> town;
     /// The town's own interface.
     Ref<Object> townInterface;
+    /// The buttons that turn and recentre the town's camera, which have nothing to do while the stage is up.
+    std::vector<Ref<Object>> townCameraControls;
 
     void OnStart() override;
 
 private:
-    void ShowStage(bool show);
+    /// The stage is up while the skin shop is open, and while battle mode is chosen in the main menu: its arena stands
+    /// there. Whatever the town asks of the player, such as placing a building, puts the menu away and so brings the
+    /// town back.
+    void Refresh();
+    void ShowStage(bool show, bool withTownInterface);
+
+    bool _shopOpen = false, _menuOpen = false, _shown = false;
 };
