@@ -205,9 +205,16 @@ bool ReadForgiving(const Json& json, T& value, const Place* place, JsonFaults& f
         if (!(is<T, std::vector> ? json.isArray() : json.isObject()))
             return refuse(JsonError(is<T, std::vector> ? "expected a list" : "expected an object"));
         T items;
+        if constexpr (is<T, std::vector>) items.reserve(json.size());
         for (size_t i = 0; i < json.size(); ++i) {
             typename T::value_type item{};
             if constexpr (is<T, std::vector>) {
+                // The common case of a long list, taken straight.
+                if constexpr (std::same_as<typename T::value_type, std::string>)
+                    if (json[i].isString()) {
+                        items.push_back(json[i].AsString());
+                        continue;
+                    }
                 const Place inner{place, {}, i};
                 if (ReadForgiving(json[i], item, &inner, faults)) items.push_back(std::move(item));
             } else {

@@ -53,7 +53,10 @@ struct JsonBuilder final : nlohmann::json::json_sax_t {
         return value > INT64_MAX ? Put(double(value)) : Put(value);
     }
     bool number_float(number_float_t value, const string_t&) override { return Put(value); }
-    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool string(string_t& value) override {
+        if (open.empty()) return Put(std::move(value));
+        return open.back()->values_.emplace_back(std::move(value)), true;
+    }
     bool binary(binary_t&) override { return false; }
     bool start_object(size_t) override { return Open(Json::NewObject()); }
     bool key(string_t& key) override { return open.back()->keys_.push_back(std::move(key)), true; }
@@ -140,8 +143,12 @@ void WriteCompact(const Json& json, std::string& out) {
 } // namespace
 
 void Json::AppendQuoted(std::string& out, std::string_view text) {
-    const auto special = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\'; };
-    if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    const auto special = [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\' || static_cast<unsigned char>(c) >= 0x80;
+    };
+    // The library takes care of what lies beyond ASCII, replacing what is not UTF-8.
+    const auto firstSpecial = std::ranges::find_if(text, special);
+    if (std::any_of(firstSpecial, text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
         out += DumpWithLibrary(std::string(text), -1);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -76,6 +77,8 @@ std::optional<std::string> Files::Read(const std::string& path) {
     const Descriptor file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (file.number < 0) return {};
     std::string text;
+    if (struct stat status; fstat(file.number, &status) == 0 && status.st_size > 0)
+        text.reserve(size_t(status.st_size));
     for (char buffer[1 << 14];;) {
         const ssize_t count = read(file.number, buffer, sizeof buffer);
         if (count == 0) return text;
