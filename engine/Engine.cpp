@@ -99,5 +99,6 @@ void Engine::Frame(double seconds, bool draw) {
     Audio::Advance();
     world.DestroyDoomed();
     Routines::Sweep();
+    Application::OnFrameEnding()();
     Preferences::Save();
 }

@@ -10,10 +10,12 @@
 #include "flow/GameUi.h"
 #include "flow/menu/MainMenuUi.h"
 #include "flow/player/PlayerRegistry.h"
+#include "foundation/localisation/LocManager.h"
 #include "match/levels/LevelSets.h"
 #include "meta/customization/CustomizationManager.h"
 #include "meta/daily/DailyChallengesManager.h"
 #include "modes/battle/BattleModeManager.h"
+#include "modes/onboarding/TutorialUi.h"
 #include "services/persistence/SaveManager.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
@@ -23,6 +25,17 @@ namespace {
 void RaiseToZero(PlayerSave_0_1& save) {
     for (int* value : {&save.currentLevel, &save.coins, &save.crowns, &save.lives})
         if (*value < 0) Log::Warning("player_save holds {} where nothing is below 0", std::exchange(*value, 0));
+}
+
+/// Tells the player that what they do is not being kept, once the popup is free to say it.
+void TellThatSavingFails(GameManager& hub) {
+    if (SaveManager::CanSave()) return;
+    const auto popup = hub.gameUi->tutorialUi();
+    if (popup->IsVisible()) {
+        Timer::After(&hub, 0.5, [&hub] { TellThatSavingFails(hub); });
+        return;
+    }
+    popup->ShowTextOnly(LocManager::Get("Generic.CannotSave"));
 }
 } // namespace
 
@@ -73,6 +86,8 @@ void GameManager::Init() {
                   gameUi->lifeContainerUi(), gameUi->notEnoughCurrencyUi()},
                  false);
 
+    SaveManager::OnCannotSave().Add(this, [this] { TellThatSavingFails(*this); });
+
     MetaMode = RemoteConfigLoader::RemoteSettings().MetaMode;
     Haptics::SetEnabled(Preferences::GetInt("HapticsActive") == 1);
     _gameMode = EGameMode::CAMPAIGN;
@@ -109,6 +124,10 @@ void GameManager::OnSaveLoaded(bool existingSave) {
 
     GameUi::Show({gameUi->hudUi()}, false);
     _playerRegistry->OnChanged.Add(this, &GameManager::RefreshCoinUI);
+    // Coins spent and what they bought reach the disk together, before the frame is over.
+    _playerRegistry->OnChanged.Add(this, [this, coins = std::make_shared<int>(Coins())] {
+        if (std::exchange(*coins, Coins()) > Coins()) SaveManager::SaveAllBeforeFrameEnds();
+    });
     RefreshCoinUI();
     gameUi->lifeContainerUi()->SetAmount(Lives());
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/Core.h"
+#include "services/persistence/SaveManager.h"
 
 namespace {
 struct Reward {
@@ -59,4 +60,6 @@ void TimedRewardsManager::OnRewardClaimed(TimedRewardType type) {
     Reward& reward = rewards->at(type);
     reward.LastClaimed = DateTime::LocalNow();
     Preferences::SetString(reward.Name + lastClaimed, std::to_string(reward.LastClaimed.ticks()));
+    // The claim and the coins it brings reach the disk together.
+    SaveManager::SaveAllBeforeFrameEnds();
 }

@@ -67,6 +67,10 @@ void FromJsonFieldByField(const Json& json, T& record, JsonFaults& faults);
 template <class T>
 Json ToJson(const T& value);
 
+/// Appends what `ToJson(value).Dump()` gives, without building the JSON value first: records can be long.
+template <class T>
+void WriteJson(const T& value, std::string& out);
+
 /// The record's field of that name, or null when it has none of type T.
 template <class T, class Record>
 const T* FindField(const Record& record, std::string_view name) {
@@ -201,9 +205,16 @@ bool ReadForgiving(const Json& json, T& value, const Place* place, JsonFaults& f
         if (!(is<T, std::vector> ? json.isArray() : json.isObject()))
             return refuse(JsonError(is<T, std::vector> ? "expected a list" : "expected an object"));
         T items;
+        if constexpr (is<T, std::vector>) items.reserve(json.size());
         for (size_t i = 0; i < json.size(); ++i) {
             typename T::value_type item{};
             if constexpr (is<T, std::vector>) {
+                // The common case of a long list, taken straight.
+                if constexpr (std::same_as<typename T::value_type, std::string>)
+                    if (json[i].isString()) {
+                        items.push_back(json[i].AsString());
+                        continue;
+                    }
                 const Place inner{place, {}, i};
                 if (ReadForgiving(json[i], item, &inner, faults)) items.push_back(std::move(item));
             } else {
@@ -231,6 +242,39 @@ template <class T>
 void FromJsonFieldByField(const Json& json, T& record, JsonFaults& faults) {
     if (!json.isObject()) throw JsonError("expected an object");
     fields_detail::ReadForgiving(json, record, nullptr, faults);
+}
+
+template <class T>
+void WriteJson(const T& value, std::string& out) {
+    using namespace fields_detail;
+    if constexpr (requires { Json(value.Write()); }) {
+        out += ToJson(value).Dump();
+    } else if constexpr (std::same_as<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::integral<T>) {
+        out += std::to_string(value);
+    } else if constexpr (std::same_as<T, std::string>) {
+        Json::AppendQuoted(out, value);
+    } else if constexpr (is<T, std::vector>) {
+        out += '[';
+        for (size_t i = 0; i < value.size(); ++i) {
+            if (i > 0) out += ',';
+            WriteJson(value[i], out);
+        }
+        out += ']';
+    } else if constexpr (PlainRecord<T>) {
+        out += '{';
+        bool first = true;
+        const_cast<T&>(value).fields([&](std::string_view key, const auto& field) {
+            if (!std::exchange(first, false)) out += ',';
+            Json::AppendQuoted(out, key);
+            out += ':';
+            WriteJson(field, out);
+        });
+        out += '}';
+    } else {
+        out += ToJson(value).Dump();
+    }
 }
 
 template <class T>

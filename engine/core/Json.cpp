@@ -53,7 +53,10 @@ struct JsonBuilder final : nlohmann::json::json_sax_t {
         return value > INT64_MAX ? Put(double(value)) : Put(value);
     }
     bool number_float(number_float_t value, const string_t&) override { return Put(value); }
-    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool string(string_t& value) override {
+        if (open.empty()) return Put(std::move(value));
+        return open.back()->values_.emplace_back(std::move(value)), true;
+    }
     bool binary(binary_t&) override { return false; }
     bool start_object(size_t) override { return Open(Json::NewObject()); }
     bool key(string_t& key) override { return open.back()->keys_.push_back(std::move(key)), true; }
@@ -104,8 +107,76 @@ Json Json::Parse(std::string_view text) {
     return std::move(builder.root);
 }
 
+namespace {
+std::string DumpWithLibrary(const nlohmann::ordered_json& json, int indent) {
+    return json.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+/// Writes the text that the library would, without first copying the whole value into the library's form: saves can
+/// be long. Only what the library does with care, numbers with fractions and texts beyond ASCII, is left to it.
+void WriteCompact(const Json& json, std::string& out) {
+    switch (json.kind()) {
+    case Json::Kind::Null: out += "null"; return;
+    case Json::Kind::Bool: out += json.AsBool() ? "true" : "false"; return;
+    case Json::Kind::Integer: {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, json.AsInt64()).ptr;
+        out.append(digits, end);
+        return;
+    }
+    case Json::Kind::Real: out += DumpWithLibrary(json.AsDouble(), -1); return;
+    case Json::Kind::String: Json::AppendQuoted(out, json.AsString()); return;
+    case Json::Kind::Array:
+    case Json::Kind::Object: {
+        const bool object = json.isObject();
+        out += object ? '{' : '[';
+        for (size_t i = 0; i < json.size(); ++i) {
+            if (i > 0) out += ',';
+            if (object) Json::AppendQuoted(out, json.keys()[i]), out += ':';
+            WriteCompact(json[i], out);
+        }
+        out += object ? '}' : ']';
+        return;
+    }
+    }
+}
+} // namespace
+
+void Json::AppendQuoted(std::string& out, std::string_view text) {
+    const auto special = [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\' || static_cast<unsigned char>(c) >= 0x80;
+    };
+    // The library takes care of what lies beyond ASCII, replacing what is not UTF-8.
+    const auto firstSpecial = std::ranges::find_if(text, special);
+    if (std::any_of(firstSpecial, text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        out += DumpWithLibrary(std::string(text), -1);
+        return;
+    }
+    out += '"';
+    while (!text.empty()) {
+        const size_t plain = size_t(std::ranges::find_if(text, special) - text.begin());
+        out.append(text.substr(0, plain));
+        if (plain == text.size()) break;
+        switch (const char c = text[plain]) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default: out += fmt::format("\\u{:04x}", int(c));
+        }
+        text.remove_prefix(plain + 1);
+    }
+    out += '"';
+}
+
 std::string Json::Dump(int indent) const {
-    return ForWriting(*this).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (indent >= 0) return DumpWithLibrary(ForWriting(*this), indent);
+    std::string text;
+    WriteCompact(*this, text);
+    return text;
 }
 
 void Json::Expect(Kind kind, std::string_view what) const {

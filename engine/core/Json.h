@@ -51,6 +51,8 @@ public:
     static Json Parse(std::string_view text);
     /// On one line, or with an indent.
     std::string Dump(int indent = -1) const;
+    /// Appends a text in quotes, as Dump writes it.
+    static void AppendQuoted(std::string& out, std::string_view text);
 
     Kind kind() const { return kind_; }
     bool isNull() const { return kind_ == Kind::Null; }

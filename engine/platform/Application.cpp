@@ -14,7 +14,7 @@ struct ApplicationState {
     bool development = false, focused = true, quitRequested = false, quitting = false, haptics = true;
     int frameRate = 0;
     Event<bool> focusChanged;
-    Event<> quit;
+    Event<> quit, frameEnding;
 
     int width = 540, height = 960;
     std::optional<Rect> safeArea;
@@ -30,6 +30,7 @@ std::string Application::Platform() { return SDL_GetPlatform(); }
 bool Application::HasFocus() { return state->focused; }
 Event<bool>& Application::OnFocusChanged() { return state->focusChanged; }
 Event<>& Application::OnQuitting() { return state->quit; }
+Event<>& Application::OnFrameEnding() { return state->frameEnding; }
 void Application::Quit() { state->quitRequested = true; }
 bool Application::IsQuitRequested() { return state->quitRequested; }
 bool Application::IsQuitting() { return state->quitting; }

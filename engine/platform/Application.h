@@ -47,6 +47,8 @@ bool HasFocus();
 /// Raised after the components' own OnApplicationFocus and OnApplicationQuit.
 Event<bool>& OnFocusChanged();
 Event<>& OnQuitting();
+/// Raised last in every frame, once all of its work is done, just before the preferences are written.
+Event<>& OnFrameEnding();
 /// Ends the game after this frame.
 void Quit();
 bool IsQuitRequested();

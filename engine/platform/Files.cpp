@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -37,6 +41,29 @@ bool WriteAndSync(const std::string& path, std::string_view text) {
     return fsync(file.number) == 0;
 }
 
+constexpr std::string_view DraftEnding = ".tmp";
+
+/// The name that a write is drafted under. It holds the process's number, so that two instances of the game on one
+/// folder never write into each other's draft.
+std::string DraftOf(const std::string& path) { return fmt::format("{}.{}{}", path, getpid(), DraftEnding); }
+
+/// Drafts that a killed process left behind, and that no running one can be writing.
+void RemoveAbandonedDrafts(const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(DraftEnding)) continue;
+        const std::string_view stem = std::string_view(name).substr(0, name.size() - DraftEnding.size());
+        const size_t dot = stem.rfind('.');
+        if (dot == stem.npos) continue;
+        int process = 0;
+        const auto number = stem.substr(dot + 1);
+        const auto [end, failure] = std::from_chars(number.data(), number.data() + number.size(), process);
+        if (failure != std::errc() || end != number.data() + number.size() || process <= 0) continue;
+        if (kill(process, 0) != 0 && errno == ESRCH) unlink(entry.path().c_str());
+    }
+}
+
 std::string TakeFolderName(char* fromSdl) {
     std::string path = fromSdl ? fromSdl : "";
     SDL_free(fromSdl);
@@ -51,6 +78,8 @@ std::optional<std::string> Files::Read(const std::string& path) {
     const Descriptor file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (file.number < 0) return {};
     std::string text;
+    if (struct stat status; fstat(file.number, &status) == 0 && status.st_size > 0)
+        text.reserve(size_t(status.st_size));
     for (char buffer[1 << 14];;) {
         const ssize_t count = read(file.number, buffer, sizeof buffer);
         if (count == 0) return text;
@@ -60,7 +89,7 @@ std::optional<std::string> Files::Read(const std::string& path) {
 }
 
 bool Files::Write(const std::string& path, std::string_view text) {
-    const std::string draft = path + ".tmp";
+    const std::string draft = DraftOf(path);
     if (!WriteAndSync(draft, text) || rename(draft.c_str(), path.c_str()) != 0) {
         Log::Error("Could not write {}: {}", path, std::strerror(errno));
         unlink(draft.c_str());
@@ -113,6 +142,7 @@ void DataFolder::Open(std::string path) {
     std::error_code error;
     fs::create_directories(path, error);
     if (error) Log::Error("Could not make the data folder {}: {}", path, error.message());
+    RemoveAbandonedDrafts(path);
     *dataFolder = std::move(path);
 }
 

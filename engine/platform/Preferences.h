@@ -17,8 +17,14 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Writes now, if anything has changed.
+/// Writes, if anything has changed. A write that failed is tried again a second later, and not before.
 void Save();
+/// Writes now, if anything has changed, even if a write failed a moment ago.
+void SaveNow();
+/// Whether something was set that is not on disk yet.
+bool HasUnsavedChanges();
+/// Whether the last write failed and nothing has been written since.
+bool LastWriteFailed();
 /// For the engine. A damaged file is set aside.
 void Load();
 } // namespace Preferences

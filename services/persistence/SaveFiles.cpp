@@ -29,11 +29,21 @@ void SaveFile::Confirm() {
 void SaveFile::KeepLateCopy(const std::string& text) { Files::Write(lateCopyPath_, text); }
 
 void SaveFile::AdoptLateCopy() {
-    const auto copy = Files::Read(lateCopyPath_);
-    if (!copy || (Files::Exists(path_) && !Files::SetAside(path_, "superseded")) || !Files::Write(path_, *copy)) return;
+    if (const auto copy = LateCopy()) AdoptLateCopy(*copy);
+}
+
+std::optional<std::string> SaveFile::LateCopy() const {
+    if (!Files::Exists(lateCopyPath_)) return {};
+    return Files::Read(lateCopyPath_);
+}
+
+void SaveFile::AdoptLateCopy(const std::string& copy) {
+    if ((Files::Exists(path_) && !Files::SetAside(path_, "superseded")) || !Files::Write(path_, copy)) return;
     Log::Info("The server's copy replaces {}, which was set aside", path_);
     Confirm();
 }
+
+bool SaveFile::SetLateCopyAside() { return Files::SetAside(lateCopyPath_).has_value(); }
 
 int SaveFile::ResetCount() { return *resetCount; }
 

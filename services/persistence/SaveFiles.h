@@ -27,6 +27,12 @@ public:
     void KeepLateCopy(const std::string& text);
     /// Makes the late copy the record, if there is one, and sets the file aside.
     void AdoptLateCopy();
+    /// The late copy, if there is one.
+    std::optional<std::string> LateCopy() const;
+    /// Makes this text, read from the late copy, the record, and sets the file aside.
+    void AdoptLateCopy(const std::string& copy);
+    /// Moves a late copy that cannot be used out of the way.
+    bool SetLateCopyAside();
 
     /// Grows each time that all saves are deleted; whoever loaded before then must write nothing more.
     static int ResetCount();

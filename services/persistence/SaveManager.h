@@ -21,28 +21,41 @@ public:
     template <class Record>
     void TryLoad(std::shared_ptr<Record> record, std::function<void(bool)> completion) {
         RefreshSave(record);
+        // What is stored is read once, into a spare record, which takes the record's place if it is the one used.
+        const auto spare = std::make_shared<Record>();
         Load(
-            [](const Json& json) {
+            [spare](const Json& json) {
                 JsonFaults faults;
-                Record spare;
-                FromJsonFieldByField(json, spare, faults);
+                *spare = Record();
+                FromJsonFieldByField(json, *spare, faults);
                 return faults;
             },
-            [record](const Json& json) {
-                JsonFaults faults;
-                FromJsonFieldByField(json, *record, faults);
-                return faults;
-            },
-            std::move(completion));
+            [record, spare] { *record = std::move(*spare); }, std::move(completion));
     }
     template <class Record>
     void RefreshSave(std::shared_ptr<Record> record) {
-        _saveData = [record] { return ToJson(*record); };
+        _saveData = [record] {
+            std::string text;
+            WriteJson(*record, text);
+            return text;
+        };
     }
     void Register(IRegistry& registry) { registry.OnChanged.Add(this, &SaveManager::OnProfileChanged); }
     void OnProfileChanged();
     /// Writes now.
     void Save();
+    /// Writes now, if anything has changed.
+    void Flush();
+
+    /// Has every record that changed, and the preferences, written before this frame ends, whatever the autosave's
+    /// pace. For all that the player buys or is given for money, a video or coins.
+    static void SaveAllBeforeFrameEnds();
+    /// Whether the last write of every record, and of the preferences, reached the disk. Nothing is sold while not.
+    static bool CanSave();
+    /// Writes every record now, changed or not, to learn whether they can be kept, and says so.
+    static bool TrySavingAll();
+    /// Raised when saving stops working, and again at every sale that is refused for it.
+    static Event<>& OnCannotSave();
 
     void OnLateUpdate() override;
     void OnApplicationFocus(bool focused) override;
@@ -50,19 +63,28 @@ public:
     void OnDestroy() override { Close(); }
 
 private:
+    /// Reads into the spare record.
     using Reader = std::function<JsonFaults(const Json&)>;
+    /// Puts the spare record in the record's place.
+    using Taker = std::function<void()>;
 
-    /// `rehearse` reads into a spare record, so that what is wrong is told before `apply` fills the record in.
-    void Load(Reader rehearse, Reader apply, std::function<void(bool)> completion);
-    void OnSaveLoaded(const std::optional<std::string>& text, const Reader& apply,
+    void Load(Reader read, Taker take, std::function<void(bool)> completion);
+    void OnSaveLoaded(const std::optional<std::string>& text, const Reader& read, const Taker& take,
                       const std::function<void(bool)>& completion);
-    void Flush();
     void Close();
 
     std::shared_ptr<SyncService> _syncService;
-    std::function<Json()> _saveData;
+    std::function<std::string()> _saveData;
     float _nextSaveTime = 0;
     bool _isDirty = false;
     /// No autosave is to come, so what others change as they go is written at once.
     bool closed_ = false;
+    /// Whether the last write failed.
+    bool failing_ = false;
+    /// The text last read into the spare record, and whether it had to be mended.
+    struct Read {
+        size_t hash;
+        bool mended;
+    };
+    std::optional<Read> read_;
 };

@@ -104,7 +104,7 @@ std::optional<std::string> SyncService::ReadFile() {
 
 void SyncService::TryGet(Check check, Loaded completion) {
     check_ = std::move(check);
-    file_.AdoptLateCopy();
+    AdoptLateCopy();
     if (const auto text = ReadFile()) {
         if (IsOnline() && file_.IsUnconfirmed())
             AskServer();
@@ -123,6 +123,23 @@ void SyncService::TryGet(Check check, Loaded completion) {
         EndLoad({});
     });
     AskServer();
+}
+
+void SyncService::AdoptLateCopy() {
+    const auto copy = file_.LateCopy();
+    if (!copy) return;
+    std::string problem = "it is empty";
+    if (!copy->empty()) try {
+            check_(*copy);
+            return file_.AdoptLateCopy(*copy);
+        } catch (const JsonError& error) {
+            problem = error.what();
+        }
+    // The file stays as it is, and the server is asked again.
+    if (file_.SetLateCopyAside())
+        Log::Error("The server's copy of {} that came late is damaged and is set aside: {}", _key, problem);
+    else
+        Log::Error("The server's copy of {} that came late is damaged, and is not used: {}", _key, problem);
 }
 
 void SyncService::EndLoad(const std::optional<std::string>& text) {
@@ -202,7 +219,10 @@ void SyncService::BackUpOnServer(const std::string& value) {
 bool SyncService::Put(const std::string& text) {
     if (IsRetired() || waitingLoad_) return true;
     lastText_ = text;
-    const bool written = fileIsStuck_ || Files::Write(SaveFullPath(), text);
+    // A damaged file that could not be moved is never written over: the record is not kept until it can be moved.
+    if (fileIsStuck_ && Files::SetAside(SaveFullPath()))
+        fileIsStuck_ = false, Log::Error("{}.json, which is damaged, is set aside at last", _key);
+    const bool written = !fileIsStuck_ && Files::Write(SaveFullPath(), text);
     if (!file_.IsUnconfirmed()) Write(_key, text);
     return written;
 }

@@ -50,6 +50,8 @@ private:
     Verdict Inspect(const std::string& text, const std::string& source) const;
 
     std::optional<std::string> ReadFile();
+    /// Makes a copy that the server sent late the record, once it is known to be one.
+    void AdoptLateCopy();
     void AskServer();
     void OnServerAnswer(const std::optional<StorageObject>& answer);
     void EndLoad(const std::optional<std::string>& text);

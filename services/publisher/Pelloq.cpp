@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/Core.h"
+#include "services/persistence/SaveManager.h"
 #include "services/publisher/StandInSdk.h"
 
 namespace {
@@ -26,6 +27,8 @@ public:
     }
     void OnPurchaseComplete(const std::string& productId) override {
         Tell([productId](IPurchaseDelegate& listener) { listener.OnPurchaseComplete(productId); });
+        // What was paid for is on disk before the frame is over, whatever the autosave's pace.
+        SaveManager::SaveAllBeforeFrameEnds();
     }
     void OnPurchaseFailure(const std::string& productId, PurchaseFailureReason reason) override {
         Tell([productId, reason](IPurchaseDelegate& listener) { listener.OnPurchaseFailure(productId, reason); });
@@ -126,7 +129,10 @@ void Pelloq::DisablePremium() { Sdk().DisablePremium(); }
 void Pelloq::HideCrossPromo() { Sdk().HideCrossPromo(); }
 
 void Pelloq::ShowRewardedVideo(const Owner& owner, std::function<void(bool)> completion, const std::string& placement) {
-    Sdk().ShowRewardedVideo(placement, Owned(owner, std::move(completion)));
+    Sdk().ShowRewardedVideo(placement, [completion = Owned(owner, std::move(completion))](bool rewarded) {
+        completion(rewarded);
+        if (rewarded) SaveManager::SaveAllBeforeFrameEnds();
+    });
 }
 
 void Pelloq::ShowInterstitial(const Owner& owner, Action completion, bool ignoreConditions,
@@ -144,7 +150,15 @@ void Pelloq::RegisterPurchaseDelegate(IPurchaseDelegate* listener) {
 }
 
 void Pelloq::UnregisterPurchaseDelegate(IPurchaseDelegate* listener) { facade->store.Unregister(listener); }
-void Pelloq::Purchase(const std::string& productId) { Sdk().Purchase(productId); }
+void Pelloq::Purchase(const std::string& productId) {
+    // Nothing is sold that could not be kept.
+    if (!SaveManager::TrySavingAll()) {
+        Log::Error("{} is not sold while the player's progress cannot be saved", productId);
+        SaveManager::OnCannotSave()();
+        return facade->store.OnPurchaseFailure(productId, PurchaseFailureReason::PurchasingUnavailable);
+    }
+    Sdk().Purchase(productId);
+}
 std::string Pelloq::GetLocalizedProductPrice(const std::string& productId) { return Sdk().Price(productId); }
 
 void Pelloq::RestorePurchases(const Owner& owner, std::function<void(RestorePurchasesResult)> callback) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Harness.h"
 
 using testing::HasSubstr;
@@ -30,6 +33,9 @@ TEST(Fields, KeepDefaultsOrderAndShortFloats) {
         Json::Parse(R"({"stock": {"a": 2}, "items": [{"flavour": "Sour"}], "on": null, "place": [1, 2, 3], "x": 0})"));
     EXPECT_EQ(ToJson(record).Dump(), R"({"share":0.1,"on":true,"place":{"x":1.0,"y":2.0,"z":3.0},)"
                                      R"("items":[{"count":1,"flavour":1}],"stock":{"a":2}})");
+    std::string written;
+    WriteJson(record, written);
+    EXPECT_EQ(written, ToJson(record).Dump());
     EXPECT_EQ(FindField<bool>(record, "on"), &record.on);
     EXPECT_EQ(FindField<bool>(record, "share"), nullptr);
 }
@@ -48,6 +54,15 @@ TEST(Fields, NameTheKeyOfWhatTheyRefuse) {
     };
     for (const auto& [text, message] : cases)
         EXPECT_THAT([&] { FromJson<Record>(Json::Parse(text)); }, ThrowsMessage<JsonError>(HasSubstr(message)));
+}
+
+TEST(Json, WritesOnOneLineAsTheLibraryDoes) {
+    const Json json = Json::Parse(R"({"a": [1, -2, 0.1, 1e30, 3.0, true, null], "t\u00e9": "\"\\\n\u0001/",
+                                      "b": {"c": "Bär", "d": {}, "e": []}})");
+    EXPECT_EQ(json.Dump(),
+              R"({"a":[1,-2,0.1,1e+30,3.0,true,null],"té":"\"\\\n\u0001/","b":{"c":"Bär","d":{},"e":[]}})");
+    EXPECT_EQ(Json::Parse(json.Dump()), json);
+    EXPECT_EQ(Json(std::string("\xC3\x28")).Dump(), "\"\xEF\xBF\xBD(\"");
 }
 
 TEST(Content, ErrorsNameTheFileAndPathsCannotLeaveTheFolder) {
@@ -129,4 +144,55 @@ TEST(Preferences, ThatAreDamagedAreSetAsideAndNeverOverwritten) {
     }
     EXPECT_EQ(game.ReadFile("preferences.json.damaged"), "{\"GDPR\": ");
     EXPECT_EQ(game.ReadFile("preferences.json.damaged2"), "[1]");
+}
+
+TEST(Preferences, ThatCouldNotBeWrittenAreTriedAgainUntilTheyAre) {
+    Sandbox game;
+    game.Step();
+    // A folder in the file's place makes every write fail, as a full disk would.
+    const std::string path = DataFolder::PathOf("preferences.json");
+    std::filesystem::create_directories(path + "/in_the_way");
+    Preferences::SetInt("NoAds", 1);
+    game.Step();
+    EXPECT_TRUE(Preferences::HasUnsavedChanges());
+    EXPECT_TRUE(Preferences::LastWriteFailed());
+    game.Run(3s);
+    // Once a second, not once a frame.
+    EXPECT_THAT(game.Logged("Could not write"), testing::AllOf(testing::Ge(2), testing::Le(5)));
+
+    std::filesystem::remove_all(path);
+    game.Run(1.1s);
+    EXPECT_FALSE(Preferences::HasUnsavedChanges());
+    EXPECT_FALSE(Preferences::LastWriteFailed());
+    EXPECT_THAT(game.ReadFile("preferences.json").value_or(""), HasSubstr(R"("NoAds": 1)"));
+    game.Relaunch();
+    EXPECT_EQ(Preferences::GetInt("NoAds"), 1);
+}
+
+TEST(Preferences, LookUpAndWriteManyKeysInTheFormatOfOld) {
+    Sandbox game;
+    game.WriteFile("preferences.json", R"({"b": 2, "a": "x", "b": 3})");
+    game.Relaunch();
+    EXPECT_EQ(Preferences::GetInt("b"), 3);
+    Preferences::SetFloat("c", 0.5f);
+    Preferences::DeleteKey("a");
+    game.Step();
+    EXPECT_EQ(game.ReadFile("preferences.json"), "{\n  \"b\": 3,\n  \"c\": 0.5\n}\n");
+    EXPECT_EQ(Json::Parse(*game.ReadFile("preferences.json")).Dump(2) + "\n", *game.ReadFile("preferences.json"));
+}
+
+TEST(Files, ThatTwoInstancesWriteAtOnceAreNeverTorn) {
+    Sandbox game;
+    const std::string path = DataFolder::PathOf("shared.json");
+    const std::string ours(300'000, 'a'), theirs(300'000, 'b');
+    ChildProcess other([&] {
+        for (int i = 0; i < 300; ++i) Files::Write(path, theirs);
+    });
+    int torn = 0;
+    for (int i = 0; i < 300; ++i) {
+        Files::Write(path, ours);
+        if (const auto text = Files::Read(path); text != ours && text != theirs) ++torn;
+    }
+    EXPECT_EQ(other.ExitCode(), 0);
+    EXPECT_EQ(torn, 0);
 }

@@ -90,11 +90,13 @@ TEST(KilledWhileSaving, EveryFileHoldsItsOldOrItsNewState) {
         EXPECT_THAT(game.ReadJson("preferences.json")["State"].AsInt(), testing::AnyOf(done, done + 1));
     }
 
-    // What the kills left lying about does not trouble the next launch.
+    // What the kills left lying about does not trouble the next launch, which clears it away.
     const int coins = game.ReadJson("player_save.json")["coins"].AsInt();
     game.Boot();
     EXPECT_EQ(game.hub().Coins(), coins);
     EXPECT_EQ(game.Logged("damaged"), 0);
+    for (const auto& entry : std::filesystem::directory_iterator(game.setup.dataFolder))
+        EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << entry.path();
 }
 
 TEST(KilledWhileSaving, TheVeryFirstSaveIsAlreadyWhole) {

@@ -230,3 +230,28 @@ TEST(SaveSync, KeepsWhatCanBeReadOfTheServersCopyAndTheCopyAsItCame) {
         EXPECT_EQ(game.CoinsOnDisk(), coins) << copy;
     }
 }
+
+TEST(SaveSync, PromotesACopyThatCameLateOnlyOnceItHasBeenRead) {
+    for (const char* late : {"", "{\"coins\": 500", "[500]"}) {
+        SCOPED_TRACE(late);
+        SaveRig game;
+        game.WriteFile(SaveRig::File, R"({"coins": 7})");
+        game.WriteFile("player_save.json.cloud", late);
+        game.Start();
+        EXPECT_THAT(game.loads, ElementsAre(true));
+        EXPECT_EQ(game.record->coins, 7);
+        EXPECT_EQ(game.ReadFile("player_save.json.cloud.damaged"), late);
+        EXPECT_FALSE(game.ReadFile("player_save.json.cloud"));
+        EXPECT_EQ(game.Logged("The server's copy of player_save that came late is damaged and is set aside"), 1);
+        game.Start();
+        EXPECT_EQ(game.record->coins, 7);
+    }
+
+    // One that can be read takes the file's place, as before.
+    SaveRig game;
+    game.WriteFile(SaveRig::File, R"({"coins": 7})");
+    game.WriteFile("player_save.json.cloud", R"({"coins": 500})");
+    game.Start();
+    EXPECT_EQ(game.record->coins, 500);
+    EXPECT_EQ(SaveRig::CoinsIn(game.ReadFile("player_save.json.superseded")), 7);
+}
