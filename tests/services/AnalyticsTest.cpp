@@ -108,22 +108,27 @@ TEST_F(Mixpanel, SendsAgainOnlyWhatItIsAskedToAndIsNotHeldUpByTheRest) {
     for (const auto [status, sentAgain] :
          {Case{429, true}, Case{502, true}, Case{503, true}, Case{500, false}, Case{400, false}, Case{401, false}}) {
         SCOPED_TRACE(status);
-        const int before = server.Count(TrackRoute);
-        server.Fail(TrackRoute, status, 3, 1);
+        // A server for each case, so that nothing that the last case's game sent as it quit takes this one's failure.
+        TestServer own;
+        Connect(game, own);
+        own.Fail(TrackRoute, status, 3, 1);
         Boot();
-        ASSERT_TRUE(game.RunPacedUntil([&] { return server.Count(TrackRoute) == before + 1; }));
+        ASSERT_TRUE(game.RunPacedUntil([&] { return own.Count(TrackRoute) == 1; }));
         // Time for the answer to arrive; then Mixpanel asks for two seconds at least.
         game.RunPacedUntil([] { return false; }, 300ms);
         game.Run(1s);
-        EXPECT_EQ(server.Count(TrackRoute), before + 1);
+        EXPECT_EQ(own.Count(TrackRoute), 1);
         game.Run(1.5s);
         AnalyticsManager::SendEvent({"later"});
         game.Run(3s);
-        ASSERT_TRUE(game.RunPacedUntil([&] { return !Names().empty() && Names().back() == "later"; }));
+        ASSERT_TRUE(game.RunPacedUntil([&] {
+            const auto events = own.TrackedEvents();
+            return !events.empty() && Json::Parse(events.back())["event"].AsString() == "later";
+        }));
         // The refused batch may go again alone, or with the later event behind it.
-        const auto requests = server.Requests(TrackRoute);
-        const std::string refused = Json::Parse(requests[before])[size_t(0)]["properties"]["$insert_id"].AsString();
-        const bool again = std::any_of(requests.begin() + before + 1, requests.end(),
+        const auto requests = own.Requests(TrackRoute);
+        const std::string refused = Json::Parse(requests[0])[size_t(0)]["properties"]["$insert_id"].AsString();
+        const bool again = std::any_of(requests.begin() + 1, requests.end(),
                                        [&](const std::string& body) { return body.find(refused) != body.npos; });
         EXPECT_EQ(again, sentAgain);
         game.Quit();
