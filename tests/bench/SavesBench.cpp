@@ -47,13 +47,7 @@ void StartWithManyPreferences(benchmark::State& state) {
     for (int i = 0; i < 100'000; ++i) text += fmt::format(",\"Key{:06}\": {}", i, i);
     game.WriteFile("preferences.json", text + "}");
     state.counters["keys"] = 100'000;
-    Start(game);
-    for (auto _ : state) {
-        game.Quit();
-        const auto start = Clock::now();
-        Start(game);
-        state.SetIterationTime(Harness::Duration(Clock::now() - start).count());
-    }
+    TimeStarts(state, game);
 }
 BENCHMARK(StartWithManyPreferences)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace

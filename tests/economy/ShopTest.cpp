@@ -12,23 +12,10 @@
 #include "services/publisher/Pelloq.h"
 #include "tests/support/Playtest.h"
 #include "tests/support/ScreenReader.h"
+#include "tests/support/Shopper.h"
 
 namespace {
-std::string Product(std::string_view name) { return fmt::format("com.ferrowind.burgovia.{}", name); }
-
-/// Scrolls to the product if need be.
-void Order(Playtest& game, std::string_view name) {
-    game.Run(0.5s);
-    for (int drags = 0; drags < 3 && !game.CanPress(Product(name)); ++drags)
-        game.Drag({12, 200}, {12, 400}, 20), game.Run(1s);
-    game.Press(Product(name));
-}
-
-void Buy(Playtest& game, std::string_view name) {
-    Order(game, name);
-    game.Press("confirmPurchase");
-    game.Step(2);
-}
+using Shopper::Buy, Shopper::Order, Shopper::Product;
 
 void OpenTownWithBank(Playtest& game, int coinsInBank) {
     game.WriteFile("piggy_bank_save.json", fmt::format(R"({{"currentCoinAmount": {}}})", coinsInBank));

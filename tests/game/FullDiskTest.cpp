@@ -17,6 +17,7 @@
 #include "services/publisher/Pelloq.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Playtest.h"
+#include "tests/support/Shopper.h"
 
 namespace {
 /// The data folder's disk, for the process that makes it. As root it is a small tmpfs that only this process sees;
@@ -73,20 +74,7 @@ private:
     rlimit limit_{};
 };
 
-std::string Product(std::string_view name) { return fmt::format("com.ferrowind.burgovia.{}", name); }
-
-void Order(Playtest& game, std::string_view name) {
-    game.Run(0.5s);
-    for (int drags = 0; drags < 3 && !game.CanPress(Product(name)); ++drags)
-        game.Drag({12, 200}, {12, 400}, 20), game.Run(1s);
-    game.Press(Product(name));
-}
-
-void Buy(Playtest& game, std::string_view name) {
-    Order(game, name);
-    game.Press("confirmPurchase");
-    game.Step(2);
-}
+using Shopper::Buy, Shopper::Order, Shopper::Product;
 
 /// What the child saw, one "@ name=value" a line.
 void Tell(std::string_view name, int value) {

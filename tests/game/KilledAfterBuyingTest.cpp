@@ -12,16 +12,10 @@
 #include "services/publisher/Pelloq.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Playtest.h"
+#include "tests/support/Shopper.h"
 
 namespace {
-std::string Product(std::string_view name) { return fmt::format("com.ferrowind.burgovia.{}", name); }
-
-void Order(Playtest& game, std::string_view name) {
-    game.Run(0.5s);
-    for (int drags = 0; drags < 3 && !game.CanPress(Product(name)); ++drags)
-        game.Drag({12, 200}, {12, 400}, 20), game.Run(1s);
-    game.Press(Product(name));
-}
+using Shopper::Order, Shopper::Product;
 
 /// Has the player's record written, so that the autosave waits a second before it writes again.
 void StartTheAutosavesSecond(Playtest& game) {
