@@ -80,7 +80,7 @@ void PiggyBankPurchaseController::OnRefresh() {
     purchaseButton->interactable = state != PiggyBankState::NotBreakable;
     piggyBankContainerUi->Show(full);
     piggyBankContainerUi->ShowTextPanel(Bank().CoinAmount(), data.MaxCoins());
-    coinAmountFullText->text = "<sprite=0> " + LocManager::Count(data.MaxCoins());
+    coinAmountFullText->text = Format("<sprite=0> {0}", LocManager::Count(data.MaxCoins()));
     coinAmountFullText->SetActive(full);
     ray->SetActive(full);
 }
