@@ -12,6 +12,12 @@
 using testing::ElementsAre;
 
 namespace {
+/// A way for the server to misbehave, for a table of cases.
+struct Fault {
+    const char* name;
+    std::function<void(TestServer&)> apply;
+};
+
 constexpr const char* RefreshRoute = "POST /v2/account/session/refresh";
 
 /// Keeps the server's clock so far from the device's, whatever the device's does.
@@ -87,11 +93,7 @@ TEST(CloudSave, KeepsOneRenewalPerTokenLifetimeHoweverWrongTheDeviceClockIs) {
 }
 
 TEST(CloudSave, ASlowOrFailingFirstLoginMakesOneAccountUnderOneDeviceId) {
-    struct Case {
-        const char* name;
-        std::function<void(TestServer&)> fault;
-    };
-    const std::vector<Case> cases{
+    const std::vector<Fault> cases{
         {"replies lost after the account was made", [](TestServer& server) { server.Drop(DeviceLoginRoute, 3); }},
         {"server errors", [](TestServer& server) { server.Fail(DeviceLoginRoute, 500, 13, 2); }},
         {"a slow reply", [](TestServer& server) { server.Delay(DeviceLoginRoute, 2, 1); }},
@@ -119,11 +121,7 @@ TEST(CloudSave, ASlowOrFailingFirstLoginMakesOneAccountUnderOneDeviceId) {
 }
 
 TEST(CloudSave, ADroppedWriteOrFailingWritesStillReachTheServer) {
-    struct Case {
-        const char* name;
-        std::function<void(TestServer&)> fault;
-    };
-    const std::vector<Case> cases{
+    const std::vector<Fault> cases{
         {"one write lost after it landed", [](TestServer& server) { server.Drop(WriteRoute, 1); }},
         {"one write lost before it landed", [](TestServer& server) { server.Fail(WriteRoute, 502, 14, 1); }},
         {"500s on writes only", [](TestServer& server) { server.Fail(WriteRoute, 500, 13); }},

@@ -31,29 +31,24 @@ void TownRenderManager::EnableTownRender(bool enable) {
 void SkinShopStage::OnStart() {
     const Ref<GameManager> hub = GameManager::Instance();
     if (!hub) return;
-    if (const Ref<BaseScreenUi> skinShop = hub->gameUi->customizationUi()) {
-        skinShop->OnOpenHandle.Add(this, [this] {
-            _shopOpen = true;
-            Refresh();
-        });
-        skinShop->OnCloseHandle.Add(this, [this] {
-            _shopOpen = false;
-            Refresh();
-        });
-    }
+    if (const Ref<BaseScreenUi> skinShop = hub->gameUi->customizationUi()) Follow(*skinShop, _shopOpen);
     if (const Ref<BaseScreenUi> menu = hub->gameUi->mainMenuUi()) {
         _menuOpen = menu->IsVisible();
-        menu->OnOpenHandle.Add(this, [this] {
-            _menuOpen = true;
-            Refresh();
-        });
-        menu->OnCloseHandle.Add(this, [this] {
-            _menuOpen = false;
-            Refresh();
-        });
+        Follow(*menu, _menuOpen);
     }
     GameManager::EventOnGameModeChanged->Add(this, [this](EGameMode) { Refresh(); });
     Refresh();
+}
+
+void SkinShopStage::Follow(BaseScreenUi& screen, bool& open) {
+    screen.OnOpenHandle.Add(this, [this, &open] {
+        open = true;
+        Refresh();
+    });
+    screen.OnCloseHandle.Add(this, [this, &open] {
+        open = false;
+        Refresh();
+    });
 }
 
 void SkinShopStage::Refresh() {

@@ -2,6 +2,7 @@
 
 #include "engine/Core.h"
 
+class BaseScreenUi;
 class Camera;
 class RawImage;
 class RenderTexture;
@@ -45,6 +46,8 @@ private:
     /// there. Whatever the town asks of the player, such as placing a building, puts the menu away and so brings the
     /// town back.
     void Refresh();
+    /// Keeps `open` (one of this stage's flags) as the screen is, and refreshes when it changes.
+    void Follow(BaseScreenUi& screen, bool& open);
     void ShowStage(bool show, bool withTownInterface);
 
     bool _shopOpen = false, _menuOpen = false, _shown = false;
