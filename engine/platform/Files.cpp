@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/RunStatic.h"
@@ -20,6 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 RunStatic<std::string> dataFolder;
+/// The files whose last write failed. A full disk fails every retry alike, so each is named once until it is written.
+RunStatic<std::set<std::string>> failingWrites;
 
 /// An open file that closes itself.
 struct Descriptor {
@@ -91,10 +94,12 @@ std::optional<std::string> Files::Read(const std::string& path) {
 bool Files::Write(const std::string& path, std::string_view text) {
     const std::string draft = DraftOf(path);
     if (!WriteAndSync(draft, text) || rename(draft.c_str(), path.c_str()) != 0) {
-        Log::Error("Could not write {}: {}", path, std::strerror(errno));
+        const int error = errno;
+        if (failingWrites->insert(path).second) Log::Error("Could not write {}: {}", path, std::strerror(error));
         unlink(draft.c_str());
         return false;
     }
+    if (failingWrites->erase(path)) Log::Info("{} is written again", path);
     // The new name only outlasts a power cut once the folder is on disk too.
     const Descriptor folder{open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (folder.number >= 0) fsync(folder.number);

@@ -157,11 +157,12 @@ TEST(Preferences, ThatCouldNotBeWrittenAreTriedAgainUntilTheyAre) {
     EXPECT_TRUE(Preferences::HasUnsavedChanges());
     EXPECT_TRUE(Preferences::LastWriteFailed());
     game.Run(3s);
-    // Once a second, not once a frame.
-    EXPECT_THAT(game.Logged("Could not write"), testing::AllOf(testing::Ge(2), testing::Le(5)));
+    // Each try fails alike, and is told once.
+    EXPECT_EQ(game.Logged("Could not write"), 1);
 
     std::filesystem::remove_all(path);
     game.Run(1.1s);
+    EXPECT_EQ(game.Logged("preferences.json is written again"), 1);
     EXPECT_FALSE(Preferences::HasUnsavedChanges());
     EXPECT_FALSE(Preferences::LastWriteFailed());
     EXPECT_THAT(game.ReadFile("preferences.json").value_or(""), HasSubstr(R"("NoAds": 1)"));
