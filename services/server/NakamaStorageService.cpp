@@ -117,8 +117,18 @@ void NakamaStorageService::Send(const Id& id) {
 void NakamaStorageService::WriteStateObject(const Write& write, std::function<void(bool)> onEnded) {
     if (!_nakama->IsUserAuthenticated()) return;
     const Id id{write.object.Collection, write.object.Key};
-    const auto onSuccess = [this, id, write, onEnded](const std::string& version) {
-        OnWritten(id, write, version);
+    const auto onSuccess = [this, id, write, onEnded, account = _nakama->UserId()](const std::string& version) {
+        // Sent for an account that the player has since left, as when a login to an older account ends while the
+        // write is on its way: it landed there, and tells nothing of what the current account holds. It is still due
+        // here, unless a newer text is.
+        if (_nakama->UserId() != account) {
+            Queue& queue = queues_[id];
+            queue.busy = false;
+            if (!queue.due) queue.due = write;
+            SendQueued();
+        } else {
+            OnWritten(id, write, version);
+        }
         if (onEnded) onEnded(true);
     };
     const auto onError = [this, id, write, onEnded](const NakamaError& error) {

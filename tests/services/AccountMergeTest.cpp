@@ -153,3 +153,18 @@ TEST(OnlineGame, EveryMenuCopesWithSavesThatArriveLate) {
         server.Recover();
     }
 }
+
+TEST(OnlineGame, AWriteThatLandsOnTheAccountJustLeftIsSentAgainToTheNewOne) {
+    TestServer server;
+    const std::string older = server.AddAccount("another-device", TestServer::FacebookToken);
+    Playtest game;
+    Connect(game, server);
+    game.Player("coins", 7).Remote("MetaMode", 0).StartAtMenu(5);
+    // The town's first write is still on its way to the device's own account when the login moves to the older one.
+    server.Delay(WriteRoute, 1);
+    ASSERT_TRUE(Merge(game));
+    server.Recover();
+
+    FindInScene<RebootManager>()->OnAccountMerged();
+    EXPECT_TRUE(game.RunPacedUntil([&] { return server.Stored(older, "town_save").has_value(); }));
+}
