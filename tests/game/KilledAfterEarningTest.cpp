@@ -17,6 +17,7 @@
 #include "tests/support/Board.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/MatchPlaytest.h"
 #include "town/TownInitializer.h"
 
 namespace {
@@ -95,6 +96,29 @@ TEST(KilledRightAfter, AWinWhichKeepsItsLevelAndAllThatItPays) {
         EXPECT_EQ(game.hub().LevelProgress, 13);
         EXPECT_EQ(game.hub().Coins(), coins);
         EXPECT_EQ(game.hub().PiggyBankRegistry()->CoinAmount(), bank);
+    }
+}
+
+TEST(KilledRightAfter, TappingACrownOnTheBoardAfterAWin) {
+    RandomGenerator dice(6);
+    for (int round = 0; round < 3; ++round) {
+        // Anywhere from the end of the tap's frame to three quarters of a second later.
+        const int frames = dice.Range(0, 46);
+        SCOPED_TRACE(fmt::format("killed {} frames after", frames));
+        // The last building taken wears a crown.
+        MatchPlaytest game(Board().Blue(5).Red(5).Setting("crownCollection", true).Still());
+        game.Capture(1, 0);
+        ASSERT_TRUE(game.building(1).HasCrownToCollect());
+        const int level = game.hub().LevelProgress;
+
+        KillRightAfter([&] {
+            game.Tap(Gestures::OnScreen(game.building(1).position()));
+            game.Step(frames);
+        });
+
+        game.Boot();
+        EXPECT_EQ(game.hub().Crowns(), 1);
+        EXPECT_EQ(game.hub().LevelProgress, level);
     }
 }
 
