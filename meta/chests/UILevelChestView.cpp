@@ -9,6 +9,7 @@
 #include "meta/chests/LevelChestRegistry.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/Constants.h"
+#include "services/persistence/SaveManager.h"
 #include "services/publisher/ZrkRvHandler.h"
 #include "services/settings/RemoteConfigLoader.h"
 
@@ -71,6 +72,8 @@ void UILevelChestView::RequestChestContent() {
 
 void UILevelChestView::OnClaimRequested(UILevelChestRewardView& view) {
     using namespace Constants::Analytics;
+    // A chest whose rewards could not be kept stays closed, and its video unwatched, until they can.
+    if (!SaveManager::ReadyToGrant()) return;
     const ChestType type = _currentChestType;
     if (type == ChestType::Common) {
         view.ShowRewards();
