@@ -135,7 +135,10 @@ TEST(NearlyFullDisk, WhatWouldBeGrantedWaitsWithTheNoticeAndIsGrantedWholeOnceTh
             Require(game.player().Coins() == Coins, "nothing is granted");
             raise(SIGKILL);
         });
-        ASSERT_EQ(child.ExitCode(), 128 + SIGKILL) << child.Output();
+        if (child.ExitCode() != 128 + SIGKILL) {
+            ADD_FAILURE() << child.Output();
+            continue;
+        }
 
         game.Restart();
         EXPECT_EQ(game.player().Coins(), Coins);
