@@ -169,7 +169,7 @@ DataFolder::Claim::Claim(const std::string& folder) {
     if (descriptor_ >= 0) close(descriptor_);
     descriptor_ = -1;
     if (reason == EWOULDBLOCK) throw InUse(folder);
-    // Where locks cannot be had, the game still runs, as it did before it held its folder.
+    // Where the system has no locks to give, the game runs without holding its folder.
     Log::Warning("Could not hold {} against a second instance of the game: {}", folder, std::strerror(reason));
 }
 
