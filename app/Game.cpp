@@ -48,9 +48,15 @@ EngineSetup GameSetup(Edition edition) {
     return setup;
 }
 
+std::string AlreadyRunning(const DataFolder::InUse& taken) {
+    return fmt::format("Burgovia is already running, with the saves in {}.", taken.folder);
+}
+
 int Play(Edition edition) try {
     EngineSetup setup = GameSetup(edition);
     setup.dataFolder = DataFolder::ForCurrentUser("Ferrowind", "Burgovia");
+    // Before a window would open, only to close again.
+    if (DataFolder::IsClaimed(setup.dataFolder)) throw DataFolder::InUse(setup.dataFolder);
     // Under the harness the debug buttons stay out of the picture until F1 is pressed.
     if (edition == Edition::Development)
         setup.onLaunch = [launch = setup.onLaunch] {
@@ -62,6 +68,9 @@ int Play(Edition edition) try {
     else
         RunInWindow("Burgovia", Window::Shape::Portrait, std::move(setup));
     return 0;
+} catch (const DataFolder::InUse& taken) {
+    Log::Info(AlreadyRunning(taken));
+    return 1;
 } catch (const std::exception& error) {
     Log::Error(error.what());
     return 1;

@@ -27,7 +27,10 @@ void ReturnLargeBlocksToTheSystem() {
 } // namespace
 
 Engine::Engine(EngineSetup setup) {
-    if (std::exchange(running, true)) throw std::logic_error("an engine is already running");
+    if (running) throw std::logic_error("an engine is already running");
+    // Before anything is read, so that what is read is not being written by another program.
+    if (!setup.dataFolder.empty()) claim_ = std::make_unique<DataFolder::Claim>(setup.dataFolder);
+    running = true;
     RunSlot::ClearAll();
     ReturnLargeBlocksToTheSystem();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,12 @@ struct EngineSetup {
     AudioOutput audio = AudioOutput::None;
 };
 
-/// One run of the game, from launch to quit. There is one at a time, and it takes all of the game's state with it.
+namespace DataFolder {
+class Claim;
+}
+
+/// One run of the game, from launch to quit. There is one at a time, and it takes all of the game's state with it. It
+/// holds its data folder against other programs, and throws `DataFolder::InUse` if one already does.
 class Engine {
 public:
     explicit Engine(EngineSetup setup);
@@ -39,4 +45,7 @@ public:
 
     /// Runs a frame that took `seconds` of real time. The logic is the same whether or not it is drawn.
     void Frame(double seconds, bool draw);
+
+private:
+    std::unique_ptr<DataFolder::Claim> claim_;
 };

@@ -7,6 +7,7 @@
 #include "economy/lives/RefillManager.h"
 #include "economy/piggybank/PiggyBankRegistry.h"
 #include "economy/shop/TimedRewardsManager.h"
+#include "engine/ui/Ui.h"
 #include "flow/GameUi.h"
 #include "flow/menu/MainMenuUi.h"
 #include "flow/player/PlayerRegistry.h"
@@ -31,11 +32,14 @@ void RaiseToZero(PlayerSave_0_1& save) {
 void TellThatSavingFails(GameManager& hub) {
     if (SaveManager::CanSave()) return;
     const auto popup = hub.gameUi->tutorialUi();
+    const std::string notice = LocManager::Get("Generic.CannotSave");
+    // Said once, however many refusals come while it is up.
+    if (popup->IsVisible() && popup->onlyText->text == notice) return;
     if (popup->IsVisible()) {
         Timer::After(&hub, 0.5, [&hub] { TellThatSavingFails(hub); });
         return;
     }
-    popup->ShowTextOnly(LocManager::Get("Generic.CannotSave"));
+    popup->ShowTextOnly(notice);
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "flow/player/PlayerRegistry.h"
 #include "foundation/localisation/LocManager.h"
 #include "foundation/utilities/TimeUtils.h"
+#include "services/persistence/SaveManager.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
 
@@ -65,6 +66,7 @@ void LifeRefillController::OnCreate() {
     backButton->OnClick.Add(this, &LifeRefillController::Close);
     coinButton->OnClick.Add(this, &LifeRefillController::BuyWithCoins);
     rvButton->OnClick.Add(this, [this] {
+        if (!SaveManager::ReadyToGrant()) return;
         Pelloq::ShowRewardedVideo(this, [this](bool watched) {
             if (watched) Grant(RemoteConfigLoader::LifeSystemSettings().livesWithRv, "RV");
         });

@@ -7,6 +7,7 @@
 #include "flow/player/PlayerEvents.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/localisation/LocManager.h"
+#include "services/persistence/SaveManager.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
 
@@ -82,7 +83,9 @@ Routine ShopUi::RefreshDailyTimer() {
 }
 
 void ShopUi::_OnClaimFreeCoinsPressed() {
-    if (!TimedRewardsManager::CanClaim(DAILY_COINS)) return AudioManager::PlayButtonClick();
+    // The claim waits for a disk that can keep its coins, so that it is not used up without them.
+    if (!TimedRewardsManager::CanClaim(DAILY_COINS) || !SaveManager::ReadyToGrant())
+        return AudioManager::PlayButtonClick();
     AudioManager::PlayPurchase();
     confetti->Play();
     TimedRewardsManager::OnRewardClaimed(DAILY_COINS);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -149,6 +150,37 @@ void DataFolder::Open(std::string path) {
     if (error) Log::Error("Could not make the data folder {}: {}", path, error.message());
     RemoveAbandonedDrafts(path);
     *dataFolder = std::move(path);
+}
+
+DataFolder::InUse::InUse(const std::string& folder)
+    : std::runtime_error(fmt::format("{} is in use by another program", folder)), folder(folder) {}
+
+namespace {
+/// The folder itself is what is locked, so that nothing is written to hold it.
+int OpenToLock(const std::string& folder) { return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+} // namespace
+
+DataFolder::Claim::Claim(const std::string& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    descriptor_ = OpenToLock(folder);
+    if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+    const int reason = errno;
+    if (descriptor_ >= 0) close(descriptor_);
+    descriptor_ = -1;
+    if (reason == EWOULDBLOCK) throw InUse(folder);
+    // Where the system has no locks to give, the game runs without holding its folder.
+    Log::Warning("Could not hold {} against a second instance of the game: {}", folder, std::strerror(reason));
+}
+
+DataFolder::Claim::~Claim() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+bool DataFolder::IsClaimed(const std::string& folder) {
+    const Descriptor probe{OpenToLock(folder)};
+    // Had, the lock goes again as the probe is closed.
+    return probe.number >= 0 && flock(probe.number, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 // Where the desktop keeps programs' data. The folder is only made when the engine opens it, so that a game that cannot

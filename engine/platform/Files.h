@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,28 @@ std::string PathOf(std::string_view name);
 
 /// For the engine: chooses the folder, and makes it if need be.
 void Open(std::string path);
+
+/// Found when another program holds the folder.
+class InUse : public std::runtime_error {
+public:
+    explicit InUse(const std::string& folder);
+    const std::string folder;
+};
+
+/// Holds the folder, making it if need be, so that no other program that would hold it can write beside this one.
+/// The system lets go when the process ends, however it ends, and only a child that this process forks shares it.
+class Claim {
+public:
+    /// Throws InUse if another program holds it.
+    explicit Claim(const std::string& folder);
+    Claim(const Claim&) = delete;
+    ~Claim();
+
+private:
+    int descriptor_ = -1;
+};
+/// Whether another program holds the folder now; nothing is made, and nothing is held.
+bool IsClaimed(const std::string& folder);
 /// The platform's folder for this user, which is not made here.
 std::string ForCurrentUser(const char* organisation, const char* application);
 } // namespace DataFolder

@@ -11,6 +11,7 @@
 #include "foundation/localisation/LocManager.h"
 #include "modes/battle/leaderboard/LeaderBoardController.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/persistence/SaveManager.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "world/regions/RegionProgressUi.h"
@@ -130,6 +131,8 @@ void LevelCompleteUi::ShowButtons() {
 }
 
 void LevelCompleteUi::_OnGreenButtonClicked() {
+    // The multiplier waits, on the screen, for a disk that can keep what it pays.
+    if (showMultiplier && !buttonClicked && !SaveManager::ReadyToGrant()) return;
     if (!TakePress()) return;
     if (!showMultiplier) return ExitScreen();
     meter->Stop();

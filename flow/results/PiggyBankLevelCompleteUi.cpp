@@ -11,6 +11,7 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/localisation/LocManager.h"
 #include "modes/battle/leaderboard/LeaderBoardController.h"
+#include "services/persistence/SaveManager.h"
 #include "services/settings/RemoteConfigLoader.h"
 
 namespace {
@@ -73,6 +74,7 @@ void PiggyBankLevelCompleteUi::_OnClaimClicked() {
 }
 
 void PiggyBankLevelCompleteUi::_OnRvButtonClicked() {
+    if (!buttonClicked && !SaveManager::ReadyToGrant()) return;
     if (!TakePress()) return;
     noThanksRoutine_.Stop();
     meter->Stop();

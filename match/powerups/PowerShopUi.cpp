@@ -8,6 +8,7 @@
 #include "foundation/localisation/LocManager.h"
 #include "match/powerups/PowerBar.h"
 #include "match/powerups/PowerUpData.h"
+#include "services/persistence/SaveManager.h"
 #include "services/publisher/Pelloq.h"
 
 void PowerButtonShop::OnCreate() {
@@ -50,7 +51,7 @@ void PowerButtonShop::BuyPower() {
     const int before = _PuDatas->Quantity();
     if (_PuDatas->BuyPower()) {
         OnBuySuccess(false, before);
-    } else {
+    } else if (SaveManager::ReadyToGrant()) {
         Pelloq::ShowRewardedVideo(this, [this, before](bool watched) {
             if (!watched) return;
             _PuDatas->SetQuantity(SaturatingAdd(_PuDatas->Quantity(), _PuDatas->currentShopDatas.rvShopPuQuantity));

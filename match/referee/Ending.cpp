@@ -84,6 +84,8 @@ void LevelManager::OnBuildingClicked(Object& clicked) {
     AudioManager::PlayCoin();
     Haptics::Play(HapticPulse::LightImpact);
     manager->ChangeCrownsBalance(1);
+    // Kept as the win's coins are, though the win's own write has only just been made.
+    SaveManager::SaveAllBeforeFrameEnds();
     building->ShowTapFinger(false);
     building->CollectCrown();
 }

@@ -9,6 +9,7 @@
 #include "meta/chests/LevelChestRegistry.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/Constants.h"
+#include "services/persistence/SaveManager.h"
 #include "services/publisher/ZrkRvHandler.h"
 #include "services/settings/RemoteConfigLoader.h"
 
@@ -31,6 +32,7 @@ void UILevelChestView::Construct(::LevelChestRegistry& registry, PlayerRegistry&
     _uiLevelChestProgressView->OnChestButtonClicked.Add(this, &UILevelChestView::RequestChestContent);
     for (const auto& view : RewardViews()) {
         view->OnClaimRequested.Add(this, &UILevelChestView::OnClaimRequested);
+        view->OnOpening.Add(this, &UILevelChestView::OnChestOpening);
         view->OnComplete.Add(this, &UILevelChestView::OnChestComplete);
         view->OnRefused.Add(this, &UILevelChestView::EndChain);
     }
@@ -71,6 +73,8 @@ void UILevelChestView::RequestChestContent() {
 
 void UILevelChestView::OnClaimRequested(UILevelChestRewardView& view) {
     using namespace Constants::Analytics;
+    // A chest whose rewards could not be kept stays closed, and its video unwatched, until they can.
+    if (!SaveManager::ReadyToGrant()) return;
     const ChestType type = _currentChestType;
     if (type == ChestType::Common) {
         view.ShowRewards();
@@ -85,24 +89,37 @@ void UILevelChestView::OnClaimRequested(UILevelChestRewardView& view) {
                                                   {LevelNumber, _playerRegistry->CurrentLevel()}}});
 }
 
-void UILevelChestView::OnChestComplete() {
+// The chest pays as it opens, when its video has paid, and the chain moves past it at once: the player need not see the
+// rewards out for them to be kept.
+void UILevelChestView::OnChestOpening() {
     OnChestCollected(_pendingRewards);
     _levelChestRegistry->IncrementRewardLevel();
     if (MetaUnlocks::Collection()) _levelChestRegistry->IncrementCollectionRewardLevel();
-    if (_currentChestType == ChestType::Epic) return EndChain();
+    if (_currentChestType == ChestType::Epic) {
+        _levelChestRegistry->SetNextChest(int(ChestType::Common));
+        _levelChestRegistry->IncrementLevel();
+    } else {
+        _levelChestRegistry->SetNextChest(int(_currentChestType) + 1);
+    }
+    OnChainMoved();
+}
 
+void UILevelChestView::OnChestComplete() {
+    if (_currentChestType == ChestType::Epic) return CloseChain();
     HideRewardViews();
     _currentChestType = ChestType(int(_currentChestType) + 1);
-    _levelChestRegistry->SetNextChest(int(_currentChestType));
-    OnChainMoved();
     RequestChestContent();
 }
 
 void UILevelChestView::EndChain() {
-    _currentChestType = ChestType::Common;
-    _levelChestRegistry->SetNextChest(int(_currentChestType));
+    _levelChestRegistry->SetNextChest(int(ChestType::Common));
     _levelChestRegistry->IncrementLevel();
     OnChainMoved();
+    CloseChain();
+}
+
+void UILevelChestView::CloseChain() {
+    _currentChestType = ChestType::Common;
     OnLastChestRewardHidden();
     HideRewardViews();
 }

@@ -30,7 +30,8 @@ public:
     Event<const LevelChestRewards&> OnRequestReward;
     Event<const LevelChestRewards&> OnChestCollected;
     Event<> OnLastChestRewardHidden;
-    /// The chain has moved on, and its record holds where to; what the chest granted should be kept with it.
+    /// The chain has moved on, and its record holds where to; what the chest granted should be kept with it. Raised
+    /// as a chest opens, after `OnChestCollected`, and when the chain is refused.
     Event<> OnChainMoved;
 
     const LevelChestDatabase* database = nullptr;
@@ -57,8 +58,12 @@ private:
     }
     int MaxProgress() const;
     void OnClaimRequested(UILevelChestRewardView& view);
+    void OnChestOpening();
     void OnChestComplete();
+    /// Refused: the chain ends here.
     void EndChain();
+    /// What the player sees of the chain's end.
+    void CloseChain();
     void HideRewardViews();
 
     Ref<::LevelChestRegistry> _levelChestRegistry;

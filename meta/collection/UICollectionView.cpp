@@ -12,6 +12,7 @@
 #include "meta/collection/UIRouletteView.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/Constants.h"
+#include "services/persistence/SaveManager.h"
 #include "services/publisher/Pelloq.h"
 #include "services/publisher/ZrkRvHandler.h"
 
@@ -116,7 +117,8 @@ void UICollectionView::Collect(const CollectionItemData& item) {
 void UICollectionView::OnBuyPressed() {
     if (!CanAffordRoll()) return GameUi::Show({_gameUi->notEnoughCurrencyUi()}, true);
     const Ref<UICollectionItemButton> cell = NextCell();
-    if (!cell) return;
+    // The coins are kept with the player's record and the fragment with the collection's: both, or neither.
+    if (!cell || !SaveManager::ReadyToGrant()) return;
 
     _playerRegistry->AddCoins(-_collectionDatabase->_purchaseCost);
     GrantFragment(*cell);
@@ -127,7 +129,7 @@ void UICollectionView::OnBuyPressed() {
 }
 
 void UICollectionView::OnVideoPressed() {
-    if (!NextCell()) return;
+    if (!NextCell() || !SaveManager::ReadyToGrant()) return;
     ZrkRvHandler::ShowRv(this, RewardedVideo::CollectionCoins, [this] {
         const Ref<UICollectionItemButton> cell = NextCell();
         if (!cell) return;

@@ -13,6 +13,7 @@
 #include "meta/customization/CustomizationManager.h"
 #include "modes/onboarding/TutorialUi.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/persistence/SaveManager.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
 
@@ -103,6 +104,8 @@ void CustomizationUi::Select(Customization& category, const std::string& id) {
 }
 
 void CustomizationUi::CompleteTransaction(Customization& category, const std::string& id) {
+    // The skin is kept with the preferences and its price with the player's record: both, or neither.
+    if (!SaveManager::ReadyToGrant()) return;
     const int change = TruncateToInt(-double(category.GetPrice(id)));
     if (category.GetCurrencyType(id) == CurrencyType::Crowns)
         gameManager->ChangeCrownsBalance(change);
@@ -136,6 +139,7 @@ void CustomizationUi::OfferVideo(const std::string& placement, Action reward) {
         gameUi->tutorialUi()->ShowTextOnly(LocManager::Get("Generic.NoMoviesAvailable"));
         return AnalyticsManager::TrackRV(placement, RvUnavailable);
     }
+    if (!SaveManager::ReadyToGrant()) return;
 
     AnalyticsManager::TrackRV(placement, RvStarted);
     const auto onClosed = [placement, reward](bool watched) {

@@ -12,6 +12,7 @@
 #include "meta/customization/CustomizationUi.h"
 #include "meta/daily/DailyChallengesManager.h"
 #include "modes/onboarding/TutorialUi.h"
+#include "services/persistence/SaveManager.h"
 #include "services/publisher/Pelloq.h"
 
 namespace {
@@ -105,6 +106,7 @@ void DailyChallengeUi::_OnPlayButtonPressed() {
 void DailyChallengeUi::AttemptRefill() {
     if (!Pelloq::IsRewardedVideoAvailable())
         return gameUi->tutorialUi()->ShowTextOnly(LocManager::Get("Generic.NoMoviesAvailable"));
+    if (!SaveManager::ReadyToGrant()) return;
     const auto onClosed = [this](bool watched) {
         if (!watched) return;
         AudioManager::PlayPurchase();

@@ -55,6 +55,15 @@ bool SaveManager::TrySavingAll() {
     return CanSave();
 }
 
+bool SaveManager::ReadyToGrant() {
+    const bool toldBefore = savers->told;
+    if (TrySavingAll()) return true;
+    // Saving that has only now been found to fail is told of by the review; otherwise this refusal is told here.
+    savers->Review();
+    if (toldBefore) savers->cannotSave();
+    return false;
+}
+
 Event<>& SaveManager::OnCannotSave() { return savers->cannotSave; }
 
 void SaveManager::Init() {

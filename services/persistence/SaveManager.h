@@ -54,7 +54,10 @@ public:
     static bool CanSave();
     /// Writes every record now, changed or not, to learn whether they can be kept, and says so.
     static bool TrySavingAll();
-    /// Raised when saving stops working, and again at every sale that is refused for it.
+    /// Whether what is about to be sold or granted can be kept whole, by TrySavingAll. If not, the player is told, once
+    /// for this try, and it is to wait until saving works again.
+    static bool ReadyToGrant();
+    /// Raised when saving stops working, and again at every sale or grant that is refused for it.
     static Event<>& OnCannotSave();
 
     void OnLateUpdate() override;

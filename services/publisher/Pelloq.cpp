@@ -152,9 +152,8 @@ void Pelloq::RegisterPurchaseDelegate(IPurchaseDelegate* listener) {
 void Pelloq::UnregisterPurchaseDelegate(IPurchaseDelegate* listener) { facade->store.Unregister(listener); }
 void Pelloq::Purchase(const std::string& productId) {
     // Nothing is sold that could not be kept.
-    if (!SaveManager::TrySavingAll()) {
+    if (!SaveManager::ReadyToGrant()) {
         Log::Error("{} is not sold while the player's progress cannot be saved", productId);
-        SaveManager::OnCannotSave()();
         return facade->store.OnPurchaseFailure(productId, PurchaseFailureReason::PurchasingUnavailable);
     }
     Sdk().Purchase(productId);

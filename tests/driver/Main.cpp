@@ -61,6 +61,9 @@ int main(int argc, char** argv) try {
     for (std::string line; driver.isRunning() && std::getline(std::cin, line);)
         if (!Trim(line).empty()) std::cout << Answer(driver, line).Dump() << std::endl;
     return 0;
+} catch (const DataFolder::InUse& taken) {
+    std::cerr << AlreadyRunning(taken) << '\n';
+    return 1;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n' << Usage << '\n';
     return 2;

@@ -17,6 +17,7 @@
 #include "tests/support/Board.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/MatchPlaytest.h"
 #include "town/TownInitializer.h"
 
 namespace {
@@ -67,6 +68,45 @@ TEST(KilledRightAfter, ClaimingTheFreeChestWhichIsNotOfferedAgain) {
     EXPECT_EQ(game.player().Coins(), coins + 40);
 }
 
+TEST(KilledRightAfter, WatchingAChestsVideoWhichPaysAtOnce) {
+    struct Case {
+        const char* chest;
+        int chain, coins, crowns;
+        /// What the next launch offers.
+        const char* next;
+    };
+    for (const auto& [chest, chain, coins, crowns, next] :
+         {Case{"Rare chest", 1, 100, 3, "Epic chest"}, Case{"Epic chest", 2, 200, 6, nullptr}}) {
+        // The rewards are out one by one for seconds before the player can tap on; killed at once, or in between.
+        for (const int frames : {0, 150}) {
+            SCOPED_TRACE(fmt::format("{}, killed {} frames after its video", chest, frames));
+            RewardsPlaytest game;
+            game.WriteFile("levelchest_save.json", fmt::format(R"({{"currentProgress": 3, "nextChest": {}}})", chain));
+            game.Open();
+            game.Run(2s);
+            const int coinsBefore = game.player().Coins(), crownsBefore = game.player().Crowns();
+            game.Press("chestButton");
+            ASSERT_TRUE(game.RunUntil([&] { return game.Shows(chest); }));
+
+            KillRightAfter([&] {
+                game.PressWhenThere("claimButton");
+                game.PressWhenThere("finishAd");
+                game.Step(frames);
+            });
+
+            game.Restart();
+            EXPECT_EQ(game.player().Coins(), coinsBefore + coins);
+            EXPECT_EQ(game.player().Crowns(), crownsBefore + crowns);
+            if (!next) {
+                EXPECT_FALSE(game.CanPress("chestButton")) << "the chain is over";
+                continue;
+            }
+            game.Press("chestButton");
+            EXPECT_TRUE(game.RunUntil([&] { return game.Shows(next); })) << "the chest paid for is not offered again";
+        }
+    }
+}
+
 TEST(KilledRightAfter, AWinWhichKeepsItsLevelAndAllThatItPays) {
     struct Case {
         const char* screen;
@@ -95,6 +135,29 @@ TEST(KilledRightAfter, AWinWhichKeepsItsLevelAndAllThatItPays) {
         EXPECT_EQ(game.hub().LevelProgress, 13);
         EXPECT_EQ(game.hub().Coins(), coins);
         EXPECT_EQ(game.hub().PiggyBankRegistry()->CoinAmount(), bank);
+    }
+}
+
+TEST(KilledRightAfter, TappingACrownOnTheBoardAfterAWin) {
+    RandomGenerator dice(6);
+    for (int round = 0; round < 3; ++round) {
+        // Anywhere from the end of the tap's frame to three quarters of a second later.
+        const int frames = dice.Range(0, 46);
+        SCOPED_TRACE(fmt::format("killed {} frames after", frames));
+        // The last building taken wears a crown.
+        MatchPlaytest game(Board().Blue(5).Red(5).Setting("crownCollection", true).Still());
+        game.Capture(1, 0);
+        ASSERT_TRUE(game.building(1).HasCrownToCollect());
+        const int level = game.hub().LevelProgress;
+
+        KillRightAfter([&] {
+            game.Tap(Gestures::OnScreen(game.building(1).position()));
+            game.Step(frames);
+        });
+
+        game.Boot();
+        EXPECT_EQ(game.hub().Crowns(), 1);
+        EXPECT_EQ(game.hub().LevelProgress, level);
     }
 }
 

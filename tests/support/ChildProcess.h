@@ -2,7 +2,9 @@
 
 #include "tests/support/Harness.h"
 
-/// A copy of this process that runs a function, or becomes another program. It never outlives its owner.
+/// A copy of this process that runs a function, or becomes another program. It never outlives its owner. A copy shares
+/// the hold that a running game has on its data folder, so it can go on with that game, but cannot launch another on
+/// the folder until the parent's has quit.
 class ChildProcess {
 public:
     /// What the child writes to standard output and error is kept.

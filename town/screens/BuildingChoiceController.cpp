@@ -6,6 +6,7 @@
 #include "foundation/localisation/LocalizerText.h"
 #include "foundation/utilities/ExtensionMethodsList.h"
 #include "services/analytics/Constants.h"
+#include "services/persistence/SaveManager.h"
 #include "services/publisher/Pelloq.h"
 #include "services/publisher/ZrkRvHandler.h"
 #include "town/data/BuildingData.h"
@@ -65,6 +66,7 @@ void BuildingChoiceController::OnChooseButtonClicked() {
 void RvBuildingController::OnShow(const std::any&) { _rvButton->SetActive(Pelloq::IsRewardedVideoAvailable()); }
 
 void RvBuildingController::OnRvButtonClicked() {
+    if (!SaveManager::ReadyToGrant()) return;
     OnRvRequested();
     ZrkRvHandler::ShowRv(
         this, Constants::Analytics::RewardedVideo::AdditionalBuilding, [this] { OnRvSuccess(); },
