@@ -111,20 +111,14 @@ void NakamaStorageService::Send(const Id& id) {
         write.object.Version = known.empty() ? "*" : known;
     }
     queue.busy = true;
-    WriteStateObject(write, [](bool) {});
+    WriteStateObject(write);
 }
 
-void NakamaStorageService::WriteStateObject(const Write& write, std::function<void(bool)> onEnded) {
+void NakamaStorageService::WriteStateObject(const Write& write) {
     if (!_nakama->IsUserAuthenticated()) return;
     const Id id{write.object.Collection, write.object.Key};
-    const auto onSuccess = [this, id, write, onEnded](const std::string& version) {
-        OnWritten(id, write, version);
-        if (onEnded) onEnded(true);
-    };
-    const auto onError = [this, id, write, onEnded](const NakamaError& error) {
-        OnWriteFailed(id, write, error);
-        if (onEnded) onEnded(false);
-    };
+    const auto onSuccess = [this, id, write](const std::string& version) { OnWritten(id, write, version); };
+    const auto onError = [this, id, write](const NakamaError& error) { OnWriteFailed(id, write, error); };
     _nakama->Client()->WriteObject(_nakama->CurrentSession(), write.object, {this, onSuccess, onError});
 }
 
