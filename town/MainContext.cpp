@@ -34,27 +34,31 @@ Routine MainContext::WaitForTownInitialized() {
 
 void MainContext::StartSequence() {
     StopAllRoutines();
+    HoldMenuNotices(true);
     StartRoutine(RunSequence());
 }
 
 Routine MainContext::RunSequence() {
-    // The town's own popups go first: the offer of one more building, which comes just after build mode ends, and a
-    // notice of what was unlocked.
-    co_await RealSeconds(0.2);
+    // The town's own popups go first: the offer of one more building and a notice of what was unlocked. The builder
+    // shows them in the same step that ends build mode, the offer just after this hears of it, so they are up by the
+    // next frame.
+    co_await NextFrame();
     co_await Until([this] { return !townBuilderController || !townBuilderController->IsShowingPopUp(); });
 
     _sequence.Clear();
-    Ref<UIViewController> last;
+    // The menu's notices wait for the last of this sequence, not of an earlier one.
+    if (_last) _last->OnHidden.Remove(this);
+    _last = {};
     const auto queue = [&](const Ref<UIViewController>& view, bool due) {
-        if (!view || !due || !_shown.insert(view.get()).second) return;
+        if (!view || !due) return;
         _sequence.Queue(view);
-        last = view;
+        _last = view;
     };
     queue(boosterPackReminderController, CheckBoosterReminderVisible());
     queue(collectionUnlockedController, CheckCollectionUnlocked());
     queue(piggyBankUnlockController, CheckPiggyBankUnlocked());
-    if (!last) co_return HoldMenuNotices(false);
-    last->OnHidden.Add(this, [this] { HoldMenuNotices(false); });
+    if (!_last) co_return HoldMenuNotices(false);
+    _last->OnHidden.Add(this, [this] { HoldMenuNotices(false); });
     _sequence.Run();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <set>
-
 #include "foundation/screens/UIViewController.h"
 
 struct BoosterPackReminderData;
@@ -10,7 +8,8 @@ class TownInitializer;
 class TownManager;
 
 /// Shows the notices that the player's progress calls for, one after another, once the town is up and no building waits
-/// to be placed. A notice that the scene lacks is passed over.
+/// to be placed; when buildings waited at its start, again each time build mode ends. A notice that the scene lacks is
+/// passed over.
 class MainContext : public Component {
 public:
     Ref<TownBuilderController> townBuilderController;
@@ -37,6 +36,5 @@ private:
     bool CheckPiggyBankUnlocked() const;
 
     UIViewSequence _sequence;
-    /// Each notice is shown once a visit, however often the player leaves build mode.
-    std::set<const UIViewController*> _shown;
+    Ref<UIViewController> _last;
 };

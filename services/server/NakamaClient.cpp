@@ -125,15 +125,6 @@ void NakamaClient::RefreshSession(Session session, Reply<Session> reply) {
                                 "/v2/account/session/refresh", Body("token", session->RefreshToken)));
 }
 
-void NakamaClient::GetAccountDevices(Session session, Reply<std::vector<std::string>> reply) {
-    const auto parse = [](const Json& account) {
-        std::vector<std::string> ids;
-        for (const Json& device : account["devices"].values()) ids.push_back(device["id"].AsString());
-        return ids;
-    };
-    SendWithSession(session, Expecting(reply, parse, "GET", "/v2/account"));
-}
-
 void NakamaClient::LinkDevice(Session session, const std::string& id, Reply<> reply) {
     SendWithSession(session, Expecting(reply, "POST", "/v2/account/link/device", Body("id", id)));
 }

@@ -93,8 +93,6 @@ public:
     /// Renews the session in place with both of the new tokens, then raises OnSessionRefreshed.
     void RefreshSession(Session session, Reply<Session> reply);
 
-    /// Reads the account for the ids of its devices.
-    void GetAccountDevices(Session session, Reply<std::vector<std::string>> reply);
     void LinkDevice(Session session, const std::string& id, Reply<> reply);
     void LinkCustom(Session session, const std::string& id, Reply<> reply);
     void LinkFacebook(Session session, const std::string& token, bool importFriends, Reply<> reply);

@@ -111,13 +111,13 @@ void NakamaStorageService::Send(const Id& id) {
         write.object.Version = known.empty() ? "*" : known;
     }
     queue.busy = true;
-    WriteStateObject(write, [](bool) {});
+    WriteStateObject(write);
 }
 
-void NakamaStorageService::WriteStateObject(const Write& write, std::function<void(bool)> onEnded) {
+void NakamaStorageService::WriteStateObject(const Write& write) {
     if (!_nakama->IsUserAuthenticated()) return;
     const Id id{write.object.Collection, write.object.Key};
-    const auto onSuccess = [this, id, write, onEnded, account = _nakama->UserId()](const std::string& version) {
+    const auto onSuccess = [this, id, write, account = _nakama->UserId()](const std::string& version) {
         // Sent for an account that the player has since left, as when a login to an older account ends while the
         // write is on its way: it landed there, and tells nothing of what the current account holds. It is still due
         // here, unless a newer text is.
@@ -125,16 +125,11 @@ void NakamaStorageService::WriteStateObject(const Write& write, std::function<vo
             Queue& queue = queues_[id];
             queue.busy = false;
             if (!queue.due) queue.due = write;
-            SendQueued();
-        } else {
-            OnWritten(id, write, version);
+            return SendQueued();
         }
-        if (onEnded) onEnded(true);
+        OnWritten(id, write, version);
     };
-    const auto onError = [this, id, write, onEnded](const NakamaError& error) {
-        OnWriteFailed(id, write, error);
-        if (onEnded) onEnded(false);
-    };
+    const auto onError = [this, id, write](const NakamaError& error) { OnWriteFailed(id, write, error); };
     _nakama->Client()->WriteObject(_nakama->CurrentSession(), write.object, {this, onSuccess, onError});
 }
 

@@ -41,9 +41,9 @@ public:
     /// The player chose this device's progress: its next write of each object replaces whatever the server holds.
     void OverwriteOnce();
 
-    /// Writes now, or not at all while the login is being renewed. `onEnded` hears whether the write is done with
-    /// (landed, or refused for good) or should be tried again.
-    void WriteStateObject(const Write& write, std::function<void(bool done)> onEnded = {});
+    /// Writes now, or not at all while the login is being renewed. The answer reaches the write's completion once it
+    /// lands; a failure is tried again or, for another device's copy, asks the player which progress to keep.
+    void WriteStateObject(const Write& write);
     /// A copy that is read counts as seen, so that the next write may replace it, unless `seen` is false.
     void ReadStateObject(const StorageObjectId& id, ReadCompletion completion, bool seen = true);
     /// Counts the server's copy as seen if it holds the same as a text that this device holds, as a device that saved

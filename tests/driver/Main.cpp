@@ -57,6 +57,8 @@ DriverOptions DriverOptions::Parse(std::span<char*> arguments) {
 }
 
 int main(int argc, char** argv) try {
+    if (argc == 2 && (argv[1] == std::string_view("--help") || argv[1] == std::string_view("-h")))
+        return std::cout << Usage << '\n', 0;
     Driver driver(DriverOptions::Parse({argv + 1, argv + argc}));
     for (std::string line; driver.isRunning() && std::getline(std::cin, line);)
         if (!Trim(line).empty()) std::cout << Answer(driver, line).Dump() << std::endl;

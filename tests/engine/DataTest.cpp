@@ -171,15 +171,52 @@ TEST(Preferences, ThatCouldNotBeWrittenAreTriedAgainUntilTheyAre) {
 }
 
 TEST(Preferences, LookUpAndWriteManyKeysInTheFormatOfOld) {
+    // As an older version left them: in the order they were made, one given twice (the last counts), and some keys
+    // that sort awkwardly.
+    std::vector<std::pair<std::string, Json>> found;
+    for (int level = 3000; level > 0; --level) found.emplace_back(fmt::format("level.{}.stars", level), level % 4);
+    for (const char* key : {"", "a", "A", "a.b", "a_b", "ab", "10", "9", "quote\"d", "back\\slash", "é", "日本"})
+        found.emplace_back(key, Json(std::string("is ") + key));
+    found.emplace_back("level.7.stars", 99);
+    std::string text = "{";
+    for (const auto& [key, value] : found)
+        text += (text.size() > 1 ? ",\n  " : "\n  ") + Json(key).Dump() + ": " + value.Dump();
     Sandbox game;
-    game.WriteFile("preferences.json", R"({"b": 2, "a": "x", "b": 3})");
+    game.WriteFile("preferences.json", text + "\n}\n");
     game.Relaunch();
-    EXPECT_EQ(Preferences::GetInt("b"), 3);
-    Preferences::SetFloat("c", 0.5f);
-    Preferences::DeleteKey("a");
+
+    std::map<std::string, Json> expected;
+    for (const auto& [key, value] : found) expected.insert_or_assign(key, value);
+    for (const auto& [key, value] : expected)
+        if (value.isString())
+            EXPECT_EQ(Preferences::GetString(key), value.AsString()) << key;
+        else
+            EXPECT_EQ(Preferences::GetInt(key), value.AsInt()) << key;
+    EXPECT_EQ(Preferences::GetInt("level.7.stars"), 99);
+    EXPECT_FALSE(Preferences::HasKey("level.3001.stars"));
+
+    for (int level = 1; level <= 3000; level += 7) {
+        const std::string key = fmt::format("level.{}.stars", level);
+        Preferences::DeleteKey(key);
+        expected.erase(key);
+        Preferences::SetInt(fmt::format("level.{}.time", level), level);
+        expected[fmt::format("level.{}.time", level)] = level;
+    }
+    Preferences::SetFloat("a", 0.5f);
+    expected["a"] = 0.5f;
     game.Step();
-    EXPECT_EQ(game.ReadFile("preferences.json"), "{\n  \"b\": 3,\n  \"c\": 0.5\n}\n");
-    EXPECT_EQ(Json::Parse(*game.ReadFile("preferences.json")).Dump(2) + "\n", *game.ReadFile("preferences.json"));
+
+    const std::string written = game.ReadFile("preferences.json").value_or("");
+    const Json values = Json::Parse(written);
+    EXPECT_EQ(values.Dump(2) + "\n", written);
+    std::map<std::string, Json> kept;
+    for (size_t i = 0; i < values.size(); ++i) EXPECT_TRUE(kept.emplace(values.keys()[i], values.values()[i]).second);
+    EXPECT_EQ(kept, expected);
+    game.Relaunch();
+    EXPECT_EQ(Preferences::GetInt("level.1.time"), 1);
+    EXPECT_FALSE(Preferences::HasKey("level.1.stars"));
+    EXPECT_EQ(Preferences::GetInt("level.2.stars"), 2);
+    EXPECT_EQ(Preferences::GetFloat("a"), 0.5f);
 }
 
 TEST(Files, ThatTwoInstancesWriteAtOnceAreNeverTorn) {

@@ -20,17 +20,16 @@
 #include "tests/support/Shopper.h"
 
 namespace {
-/// The data folder's disk, for the process that makes it. As root it is a small tmpfs that only this process sees;
-/// otherwise the file-size limit stands in for a full disk, and the folder's permissions for a read-only one.
+/// The data folder's disk, for the process that makes it: a small tmpfs that only this process sees, mounted as root
+/// or, for anyone else, as the root of a user namespace of the process's own. Where the system allows neither, the
+/// file-size limit stands in for a full disk, and the folder's permissions for a read-only one.
 class StuckDisk {
 public:
     explicit StuckDisk(std::string folder) : folder_(std::move(folder)) {
         signal(SIGXFSZ, SIG_IGN);
-        if (geteuid() != 0) return;
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", folder_.c_str(), "tmpfs", 0, Options().c_str()) != 0)
-            _exit(3);
-        tmpfs_ = true;
+        tmpfs_ = (geteuid() == 0 || BecomeRootOfOwnNamespace()) && unshare(CLONE_NEWNS) == 0 &&
+                 mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                 mount("tmpfs", folder_.c_str(), "tmpfs", 0, Options().c_str()) == 0;
     }
 
     void Fill() {
@@ -66,6 +65,20 @@ public:
     }
 
 private:
+    /// The user stays who they are to every file outside, and may mount what only their own processes see.
+    static bool BecomeRootOfOwnNamespace() {
+        const uid_t user = geteuid();
+        const gid_t group = getegid();
+        const auto put = [](const char* file, const std::string& text) {
+            const int to = open(file, O_WRONLY);
+            const bool written = to >= 0 && write(to, text.data(), text.size()) == ssize_t(text.size());
+            if (to >= 0) close(to);
+            return written;
+        };
+        return unshare(CLONE_NEWUSER) == 0 && put("/proc/self/setgroups", "deny") &&
+               put("/proc/self/uid_map", fmt::format("0 {} 1", user)) &&
+               put("/proc/self/gid_map", fmt::format("0 {} 1", group));
+    }
     static std::string Options() { return "size=4m,mode=0700"; }
     std::string Filler() const { return folder_ + "/filler"; }
 
@@ -76,26 +89,48 @@ private:
 
 using Shopper::Buy, Shopper::Order, Shopper::Product;
 
-/// What the child saw, one "@ name=value" a line.
-void Tell(std::string_view name, int value) {
-    const std::string line = fmt::format("@ {}={}\n", name, value);
-    if (write(STDOUT_FILENO, line.data(), line.size()) < 0) _exit(4);
-}
-
-std::map<std::string, int> Told(const std::string& output) {
-    std::map<std::string, int> told;
-    for (size_t at = output.find("@ "); at != output.npos; at = output.find("@ ", at + 1)) {
-        const size_t equals = output.find('=', at), end = output.find('\n', at);
-        told[output.substr(at + 2, equals - at - 2)] = std::stoi(output.substr(equals + 1, end - equals - 1));
+/// What the child saw, one "name=value" a line, through a pipe: a file would fall under the file-size limit that may
+/// stand in for the full disk.
+class Reports {
+public:
+    Reports() {
+        if (pipe(ends_) != 0) throw std::runtime_error("could not make a pipe");
     }
-    return told;
-}
+    Reports(const Reports&) = delete;
+    ~Reports() {
+        for (const int end : ends_)
+            if (end >= 0) close(end);
+    }
+
+    /// In the child.
+    void Tell(std::string_view name, int value) const {
+        const std::string line = fmt::format("{}={}\n", name, value);
+        if (write(ends_[1], line.data(), line.size()) != ssize_t(line.size())) _exit(4);
+    }
+    /// In the parent, once the child has ended.
+    std::map<std::string, int> Told() {
+        close(std::exchange(ends_[1], -1));
+        std::string text;
+        char buffer[4096];
+        for (ssize_t got; (got = read(ends_[0], buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(got));
+        std::map<std::string, int> told;
+        for (size_t at = 0, end; (end = text.find('\n', at)) != text.npos; at = end + 1) {
+            const size_t equals = text.find('=', at);
+            told[text.substr(at, equals - at)] = std::stoi(text.substr(equals + 1, end - equals - 1));
+        }
+        return told;
+    }
+
+private:
+    int ends_[2] = {-1, -1};
+};
 } // namespace
 
 TEST(StuckDisk, TellsThePlayerSellsNothingAndKeepsTryingUntilItCanSave) {
     for (const bool full : {true, false}) {
         SCOPED_TRACE(full ? "full" : "read-only");
         Playtest game;
+        Reports reports;
         ChildProcess child([&] {
             StuckDisk disk(game.setup.dataFolder);
             game.Remote("puShopFeedback", true).StartAtMenu();
@@ -106,32 +141,32 @@ TEST(StuckDisk, TellsThePlayerSellsNothingAndKeepsTryingUntilItCanSave) {
             game.hub().ChangeCrownsBalance(1);
             game.Run(1.5s);
             const std::string notice = LocManager::Get("Generic.CannotSave");
-            Tell("told", game.Shows(notice));
-            Tell("canSave", SaveManager::CanSave());
+            reports.Tell("told", game.Shows(notice));
+            reports.Tell("canSave", SaveManager::CanSave());
             game.Press("OnOkButtonClicked");
             game.Run(0.5s);
-            Tell("toldOnce", !game.Shows(notice));
+            reports.Tell("toldOnce", !game.Shows(notice));
 
             Order(game, "coinpack2");
             game.Run(0.5s);
-            Tell("offeredToPay", game.CanPress("confirmPurchase"));
-            Tell("toldAgain", game.Shows(notice));
-            Tell("coinsWhileStuck", game.hub().Coins());
+            reports.Tell("offeredToPay", game.CanPress("confirmPurchase"));
+            reports.Tell("toldAgain", game.Shows(notice));
+            reports.Tell("coinsWhileStuck", game.hub().Coins());
             game.Press("OnOkButtonClicked");
 
             disk.Mend();
             game.Run(1.5s);
-            Tell("canSaveAgain", SaveManager::CanSave());
+            reports.Tell("canSaveAgain", SaveManager::CanSave());
             Buy(game, "coinpack2");
             Buy(game, "noads");
             game.Boot();
             game.Run(1s);
-            Tell("coins", game.hub().Coins());
-            Tell("crowns", game.hub().Crowns());
-            Tell("premium", Pelloq::IsPremium());
+            reports.Tell("coins", game.hub().Coins());
+            reports.Tell("crowns", game.hub().Crowns());
+            reports.Tell("premium", Pelloq::IsPremium());
         });
         ASSERT_EQ(child.ExitCode(), 0) << child.Output();
-        const auto told = Told(child.Output());
+        const auto told = reports.Told();
         EXPECT_EQ(told, (std::map<std::string, int>{{"told", 1},
                                                     {"canSave", 0},
                                                     {"toldOnce", 1},

@@ -192,7 +192,7 @@ TEST(TownPlay, TheChoiceWaitsUnderANoticeOrTheShopAndKeepsTheTownStill) {
     EXPECT_TRUE(game.town().AllowInput);
 }
 
-TEST(TownPlay, ANoticeWaitsForTheOfferOfOneMoreBuildingAndComesOnceAVisit) {
+TEST(TownPlay, ANoticeWaitsForTheOfferOfOneMoreBuildingAndComesAgainAtEachEndOfBuildMode) {
     TownSave_0_1 save;
     save.unlockedBuildings = {Waiting()};
     TownPlaytest game;
@@ -200,29 +200,29 @@ TEST(TownPlay, ANoticeWaitsForTheOfferOfOneMoreBuildingAndComesOnceAVisit) {
     game.Remote("choiceForBuilding", true).Remote("puShopFeedback", true);
     game.OpenTown(8);
     game.Run(1s);
-    int notices = 0;
-    for (int exit = 0; exit < 2; ++exit) {
+    EXPECT_FALSE(game.IsOpen("BoosterPackReminderController"));
+    for (int exit = 0; exit < 3; ++exit) {
+        SCOPED_TRACE(exit);
         game.Press(exit == 0 ? "buildButton" : "moveButton");
         game.Press("confirmButton");
         game.Run(1s);
-        if (game.IsOpen("RvBuildingController")) {
+        // The offer comes once a visit, and before the notice.
+        EXPECT_EQ(game.IsOpen("RvBuildingController"), exit == 0);
+        if (exit == 0) {
             EXPECT_FALSE(game.IsOpen("BoosterPackReminderController"));
             game.Press("OnCloseButtonClicked");
             game.Run(1s);
         }
-        if (game.IsOpen("BoosterPackReminderController")) {
-            ++notices;
-            game.Press("closeButton");
-            game.Run(1s);
-        }
-        if (exit == 0)
-            game.Tap(game.OnScreen(
-                game.town()
-                    .Grid()
-                    .GetBuilding(game.Layout().begin()->second.first, game.Layout().begin()->second.second)
-                    ->VisualCenter()));
+        EXPECT_TRUE(game.IsOpen("BoosterPackReminderController"));
+        game.Press("closeButton");
+        game.Run(1s);
+        EXPECT_FALSE(game.IsOpen("BoosterPackReminderController"));
+        game.Tap(
+            game.OnScreen(game.town()
+                              .Grid()
+                              .GetBuilding(game.Layout().begin()->second.first, game.Layout().begin()->second.second)
+                              ->VisualCenter()));
     }
-    EXPECT_EQ(notices, 1);
 }
 
 TEST(TownPlay, TheBattleNameIsAskedOnceTheWaitingBuildingIsPlacedAndOnlyOnce) {

@@ -10,10 +10,13 @@ constexpr const char* Usage = "usage: burgovia-shots FOLDER [--size 540x960] [--
 }
 
 int main(int argc, char** argv) {
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (first == "--help" || first == "-h") return std::fputs(Usage, stdout), 0;
     Vec2i size(540, 960);
     std::optional language = SystemLanguage::English;
     std::string onlyLeg;
-    bool understood = argc % 2 == 0;
+    // A folder is named first, so an option there is a mistake, not a folder's name.
+    bool understood = argc % 2 == 0 && !first.starts_with('-');
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
         if (option == "--size")
