@@ -122,7 +122,8 @@ public:
 
     /// Both need at least one connection.
     Building& GetNextConnectedBuilding() const;
-    void SpawnAvatar();
+    /// Sends a unit along the next connection, and gives it.
+    Ref<Avatar> SpawnAvatar();
     void OnAvatarArrived(Avatar& unit);
     /// The units under way from here to that building.
     Lane& LaneTo(Building& target) { return lanes.try_emplace(target, target).first->second; }
