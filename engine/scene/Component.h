@@ -94,7 +94,7 @@ public:
     };
 
     void Add(T& item, Entry& entry) {
-        if (walkers_ == 0 && holes_ > items_.size() / 2) Compact();
+        CompactIfSparse();
         entry.index_ = items_.size();
         items_.push_back({&item, &entry});
     }
@@ -107,16 +107,23 @@ public:
 
     /// Items may come and go meanwhile; those that come are left for next time.
     void ForEach(auto&& visit) {
-        if (walkers_ == 0 && holes_ > 0) Compact();
+        CompactIfSparse();
         struct Walk {
             int& walkers;
             ~Walk() { --walkers; }
         } walk{++walkers_};
+        // The items lie apart in memory: asking for them all at once spares the walk waiting for each in turn.
+        for (const auto& [item, entry] : items_) __builtin_prefetch(item);
         for (size_t i = 0, count = items_.size(); i < count; ++i)
             if (T* item = items_[i].first) visit(*item);
     }
 
 private:
+    /// Closing the holes moves every item after them, so it waits until the holes outnumber the items: then a crowd
+    /// whose members come and go costs no more for each of them than a few would.
+    void CompactIfSparse() {
+        if (walkers_ == 0 && holes_ > items_.size() / 2) Compact();
+    }
     void Compact() {
         std::erase_if(items_, [](const auto& item) { return !item.first; });
         for (size_t i = 0; i < items_.size(); ++i) items_[i].second->index_ = i;

@@ -31,7 +31,9 @@ public:
     void SetHighestLevelProgress(int level) { Set(record().highestLevelProgress, level); }
     void SetLastLevelSucceeded(int level) { Set(record().lastLevelSucceeded, level); }
     void SetOnboardingEnded(bool ended) { Set(record().onboardingEnded, ended); }
-    void SetCurrentRegion(int region) { Set(record().currentRegion, region); }
+    void SetCurrentRegion(int region) {
+        if (region != CurrentRegion()) Set(record().currentRegion, region);
+    }
     void SetOwnStarterPack() { Set(record().ownStarterPack, true); }
     void SetLevelSucceeded(bool succeeded) {
         if (succeeded != LevelSucceeded()) Set(record().levelSucceeded, succeeded);

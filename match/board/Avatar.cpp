@@ -47,12 +47,8 @@ void Avatar::MoveToBuilding(Building& building) {
     targetBuilding = building;
     object().LookAt(WithY(building.position(), object().position().y));
     if (!fromBuilding) return;
-
-    auto& lane = fromBuilding->UnitsBoundFor(building);
-    std::erase_if(lane, [this](const auto& unit) {
-        return !unit || unit == this || !unit->IsRunning(fromBuilding, targetBuilding);
-    });
-    lane.push_back(this);
+    fromBuilding->LaneTo(building).Join(*this);
+    oncoming_ = building.LaneTo(*fromBuilding);
 }
 
 bool Avatar::IsRunning(const Ref<Building>& from, const Ref<Building>& to) const {
@@ -74,6 +70,7 @@ void Avatar::Advance() {
     const Building& target = *targetBuilding;
     const Vec3 goal = WithY(target.position(), object().position().y);
     object().SetPosition(MoveTowards(object().position(), goal, Speed * *GameManager::GameSpeed * Time::Delta()));
+    Lane::Follow(*this);
 
     const float distance = Distance(object().position(), goal);
     if (target.Immortal && target.team != team) {
@@ -87,17 +84,23 @@ void Avatar::Advance() {
 
 void Avatar::Arrive() { targetBuilding->OnAvatarArrived(*this); }
 
-// The overlap test covers only the oncoming lane: asking the physics would cost as much as the whole crowd around.
 void Avatar::LookForDuel() {
+    if (const Ref<Avatar> opponent = FindOpponent()) Duel(*opponent);
+}
+
+// The overlap test covers only those about here on the oncoming lane: asking the physics would cost as much as the
+// whole crowd around.
+Ref<Avatar> Avatar::FindOpponent() {
+    if (!oncoming_) return {};
     const auto reach = ColliderShape::Sphere(object().position(), DuelRadius);
     Avatar* eldest = nullptr;
-    for (const auto& unit : targetBuilding->UnitsBoundFor(*fromBuilding)) {
-        if (!unit || unit->team == team || (eldest && eldest->serial < unit->serial)) continue;
-        if (unit->IsRunning(targetBuilding, fromBuilding) && (MaskOf(unit->object().layer()) & castMask) &&
-            FindContact(reach, unit->col->shape()))
-            eldest = unit.get();
-    }
-    if (eldest) Duel(*eldest);
+    oncoming_->ForEachNear(reach.center, DuelRadius, [&](Avatar& unit) {
+        if (unit.team == team || (eldest && eldest->serial < unit.serial)) return;
+        if (unit.IsRunning(targetBuilding, fromBuilding) && (MaskOf(unit.object().layer()) & castMask) &&
+            FindContact(reach, unit.col->shape()))
+            eldest = &unit;
+    });
+    return eldest;
 }
 
 void Avatar::Duel(Avatar& other) {
@@ -165,6 +168,7 @@ void Avatar::Bounce(Building& from, Building& to) {
 void Avatar::Kill() {
     col->SetEnabled(false);
     alive = false;
+    Lane::Leave(*this);
     if (object().activeInHierarchy()) PlayDeath();
     if (team == BuildingTeam::BLUE) AudioManager::PlayOnAvatarDie(1);
 }

@@ -8,6 +8,7 @@
 class Animator;
 class Building;
 class CustomizationItem;
+class Lane;
 class Particles;
 
 /// Holds a unit's sword or shield, and flies off with it when the unit loses it.
@@ -70,6 +71,7 @@ public:
     Ref<Building> TargetBuilding() const { return targetBuilding; }
     bool IsAlive() const { return alive; }
     bool IsFlying() const { return flying; }
+    uint64_t Serial() const { return serial; }
 
     void MoveToBuilding(Building& building);
     void Fly();
@@ -77,6 +79,9 @@ public:
     bool CanBounce() const { return bounces < bouncesAllowed; }
     /// Goes on from a friendly building that is full.
     void Bounce(Building& from, Building& to);
+    /// The unit that it duels at its next look, if nothing changes before: of those in reach that come the other way on
+    /// its connection, the one sent first.
+    Ref<Avatar> FindOpponent();
     void Duel(Avatar& other);
     void DowngradeType();
     void Kill();
@@ -89,9 +94,12 @@ public:
 
     void OnCreate() override;
     void OnUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    friend Lane;
+
     void Advance();
     void Arrive();
     bool IsRunning(const Ref<Building>& from, const Ref<Building>& to) const;
@@ -102,6 +110,9 @@ private:
     void PlayDeath();
 
     Ref<Building> fromBuilding, targetBuilding;
+    /// Where it is filed while it runs, and where those who come the other way are.
+    Ref<Lane> lane_, oncoming_;
+    int stretch_ = -1;
     /// Rises with each unit sent. Of several opponents in reach, the one sent first is dueled.
     uint64_t serial = 0;
     int bounces = 0;

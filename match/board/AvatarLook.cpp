@@ -1,5 +1,6 @@
 #include "engine/motion/Animator.h"
 #include "match/board/Avatar.h"
+#include "match/board/Lane.h"
 #include "meta/customization/CustomizationItem.h"
 #include "meta/customization/CustomizationManager.h"
 
@@ -54,6 +55,7 @@ void Avatar::PlayDeath() {
 
 void Avatar::Dance() {
     alive = false;
+    Lane::Leave(*this);
     animator->Play("Dance", Chance(0, 1));
     Tweens::Rotate(object(), {0, 180, 0}, 0.2f).Delay(Chance(0, 1));
     Tweens::Jump(object(), object().position(), 3, 1, 0.5f)
@@ -75,7 +77,10 @@ void Avatar::OnCreate() {
     });
 }
 
+void Avatar::OnDisable() { Lane::Leave(*this); }
+
 void Avatar::OnDestroy() {
+    Lane::Leave(*this);
     // A holder that has flown off is no longer a child.
     for (const auto& holder : {swordParent, shieldParent})
         if (holder && !holder->object().IsInside(object())) Destroy(holder->object());

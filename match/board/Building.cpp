@@ -41,7 +41,10 @@ void Building::OnUpdate() {
     if (scoreGrowth <= 1) return;
 
     scoreGrowth -= 1;
-    if (ConnectionCount() > 0) return SpawnAvatar();
+    if (ConnectionCount() > 0) {
+        SpawnAvatar();
+        return;
+    }
     IncreaseScore(1);
     RefreshHeight(false);
 }
@@ -183,11 +186,13 @@ Building& Building::GetNextConnectedBuilding() const {
     return *connectedBuildings.at(size_t(Wrap(int64_t(avatarsSpawned) + avatarsbounced, ConnectionCount())));
 }
 
-void Building::SpawnAvatar() {
+Ref<Avatar> Building::SpawnAvatar() {
     Building& target = GetNextConnectedBuilding();
     const AvatarCustomizaion& look = LevelManager::Instance()->GetAvatarCustomization(team);
-    Pool::Spawn(avatarPrefab, position())->Init(team, buildingType, *this, target, look);
+    const Ref<Avatar> unit = Pool::Spawn(avatarPrefab, position());
+    unit->Init(team, buildingType, *this, target, look);
     ++avatarsSpawned;
+    return unit;
 }
 
 void Building::OnAvatarArrived(Avatar& unit) {

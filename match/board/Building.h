@@ -5,6 +5,7 @@
 #include "engine/Core.h"
 #include "engine/motion/Tween.h"
 #include "match/board/BuildingTeam.h"
+#include "match/board/Lane.h"
 
 class Avatar;
 class BoxCollider;
@@ -121,10 +122,11 @@ public:
 
     /// Both need at least one connection.
     Building& GetNextConnectedBuilding() const;
-    void SpawnAvatar();
+    /// Sends a unit along the next connection, and gives it.
+    Ref<Avatar> SpawnAvatar();
     void OnAvatarArrived(Avatar& unit);
-    /// The units that have set out from here for that building. They keep the list, and some may have left it since.
-    std::vector<Ref<Avatar>>& UnitsBoundFor(Building& target) { return lanes[target]; }
+    /// The units under way from here to that building.
+    Lane& LaneTo(Building& target) { return lanes.try_emplace(target, target).first->second; }
 
     // What the player sees.
 
@@ -185,7 +187,7 @@ private:
     std::vector<Ref<Building>> connectedBuildings;
     std::vector<Ref<BuildingConnectionLine>> connectionLines;
     std::optional<std::vector<Ref<Building>>> buildingsInRange;
-    std::unordered_map<Ref<Building>, std::vector<Ref<Avatar>>> lanes;
+    std::unordered_map<Ref<Building>, Lane> lanes;
 
     /// Set from the first reaction on, also once that has ended.
     std::optional<Tween> _emojiReactionTweener;

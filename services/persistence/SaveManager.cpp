@@ -50,7 +50,7 @@ bool SaveManager::CanSave() { return savers->failing == 0 && !Preferences::LastW
 
 bool SaveManager::TrySavingAll() {
     for (const Ref<SaveManager>& manager : std::vector(savers->live))
-        if (manager && !manager->closed_) manager->Save();
+        if (manager && !manager->closed_) manager->Write(true);
     Preferences::SaveNow();
     return CanSave();
 }
@@ -110,11 +110,13 @@ void SaveManager::OnProfileChanged() {
     if (closed_) Save();
 }
 
-void SaveManager::Save() {
+void SaveManager::Save() { Write(false); }
+
+void SaveManager::Write(bool evenIfUnchanged) {
     if (!_syncService || !_saveData) return;
     _nextSaveTime = float(autoSaveTime);
     // A record that could not be written, as on a full disk, is tried again.
-    _isDirty = !_syncService->Put(_saveData());
+    _isDirty = !_syncService->Put(_saveData(), evenIfUnchanged);
     if (std::exchange(failing_, _isDirty) != _isDirty) savers->failing += _isDirty ? 1 : -1;
     savers->Review();
 }

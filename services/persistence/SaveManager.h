@@ -42,7 +42,7 @@ public:
     }
     void Register(IRegistry& registry) { registry.OnChanged.Add(this, &SaveManager::OnProfileChanged); }
     void OnProfileChanged();
-    /// Writes now.
+    /// Writes now, unless the file holds the record as it is already.
     void Save();
     /// Writes now, if anything has changed.
     void Flush();
@@ -75,6 +75,7 @@ private:
     void OnSaveLoaded(const std::optional<std::string>& text, const Reader& read, const Taker& take,
                       const std::function<void(bool)>& completion);
     void Close();
+    void Write(bool evenIfUnchanged);
 
     std::shared_ptr<SyncService> _syncService;
     std::function<std::string()> _saveData;

@@ -105,12 +105,15 @@ std::optional<std::string> SyncService::ReadFile() {
 void SyncService::TryGet(Check check, Loaded completion) {
     check_ = std::move(check);
     AdoptLateCopy();
-    if (const auto text = ReadFile()) {
+    if (auto text = ReadFile()) {
         if (IsOnline() && file_.IsUnconfirmed())
             AskServer();
         else if (IsOnline())
             CatchUp(*text);
-        return completion(text);
+        completion(text);
+        // Unless the record was written meanwhile, as a mended one is, the file still holds it.
+        if (!lastText_) readText_ = std::move(text);
+        return;
     }
     if (!IsOnline()) {
         file_.MarkUnconfirmed();
@@ -216,18 +219,30 @@ void SyncService::BackUpOnServer(const std::string& value) {
     _storageService->Enqueue(std::move(write));
 }
 
-bool SyncService::Put(const std::string& text) {
+bool SyncService::Put(const std::string& text, bool evenIfUnchanged) {
     if (IsRetired() || waitingLoad_) return true;
+    // So that a start that changes nothing writes nothing, however large the record.
+    const bool unchanged = fileHoldsLastText_ ? lastText_ == text : readText_ == text;
     lastText_ = text;
-    // A damaged file that could not be moved is never written over: the record is not kept until it can be moved.
-    if (fileIsStuck_ && Files::SetAside(SaveFullPath()))
-        fileIsStuck_ = false, Log::Error("{}.json, which is damaged, is set aside at last", _key);
-    const bool written = !fileIsStuck_ && Files::Write(SaveFullPath(), text);
+    readText_.reset();
+    if (unchanged && !evenIfUnchanged) {
+        fileHoldsLastText_ = true;
+    } else {
+        // A damaged file that could not be moved is never written over: the record is not kept until it can be moved.
+        if (fileIsStuck_ && Files::SetAside(SaveFullPath()))
+            fileIsStuck_ = false, Log::Error("{}.json, which is damaged, is set aside at last", _key);
+        fileHoldsLastText_ = !fileIsStuck_ && Files::Write(SaveFullPath(), text);
+    }
+    // The server is told in any case: it sends only what it has not had.
     if (!file_.IsUnconfirmed()) Write(_key, text);
-    return written;
+    return fileHoldsLastText_;
 }
 
-void SyncService::ClearCache() { Files::Delete(SaveFullPath()); }
+void SyncService::ClearCache() {
+    Files::Delete(SaveFullPath());
+    fileHoldsLastText_ = false;
+    readText_.reset();
+}
 
 void SyncService::Read(const std::string& key, NakamaStorageService::ReadCompletion completion) {
     if (!_syncWithServer) return completion(StorageObject());

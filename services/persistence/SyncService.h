@@ -26,8 +26,9 @@ public:
 
     /// Completes once: at once if there is a file or no server, else within the time that loads may still wait.
     void TryGet(Check check, Loaded completion);
-    /// Says whether the file was written.
-    bool Put(const std::string& text);
+    /// Says whether the file holds the text. One that it is known to hold already is not written again, unless asked
+    /// for.
+    bool Put(const std::string& text, bool evenIfUnchanged = false);
     void ClearCache();
 
     // Both wait for the login.
@@ -74,6 +75,9 @@ private:
     /// A file that can be neither used nor moved is left as it is.
     bool fileIsStuck_ = false;
     std::optional<std::string> lastText_;
+    /// Whether the file is known to hold `lastText_`; before that, the text read from it, if it was used.
+    bool fileHoldsLastText_ = false;
+    std::optional<std::string> readText_;
     /// While the server's unreadable copy is being backed up there, the record's own writes wait, newest only.
     bool backingUp_ = false;
     std::optional<std::string> heldText_;

@@ -1,5 +1,5 @@
 // The budgets of the game as a whole. Models, sprites and glyphs are made once in a process, so the figures are those
-// of a first launch only when nothing has run before: this file's name puts it first.
+// of a first launch only when nothing has run before: CMakeLists.txt links this file first, which runs it first.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

@@ -10,7 +10,7 @@ void DrawnMatch(benchmark::State& state) {
     game.Step(2, true);
     for (auto _ : state) game.Step(1, true);
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["units"] = CrowdedBoard::UnitCount();
+    state.counters["units"] = game.UnitCount();
     state.counters["drawCalls"] = gl::Stats().drawCalls;
     state.counters["triangles"] = gl::Stats().triangles;
 }

@@ -1,9 +1,50 @@
+#include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "match/board/Avatar.h"
 #include "match/board/Coin.h"
+#include "tests/support/BusyBoard.h"
 #include "tests/support/MatchPlaytest.h"
 
 using enum BuildingType;
+
+namespace {
+/// Whom the unit would duel, looked for as the rules say: among every unit on the board, of those coming the other way
+/// on its connection whose collider is within 0.6 of it, the one sent first.
+Ref<Avatar> EldestOncomingInReach(const Avatar& unit, const std::vector<Ref<Avatar>>& everyone) {
+    const auto reach = ColliderShape::Sphere(unit.object().position(), 0.6f);
+    Ref<Avatar> eldest;
+    for (const auto& other : everyone) {
+        if (other->team == unit.team || !other->IsAlive() || !other->isLive()) continue;
+        if (other->FromBuilding() != unit.TargetBuilding() || other->TargetBuilding() != unit.FromBuilding()) continue;
+        if (!(MaskOf(other->object().layer()) & unit.castMask) || !FindContact(reach, other->col->shape())) continue;
+        if (!eldest || other->Serial() < eldest->Serial()) eldest = other;
+    }
+    return eldest;
+}
+
+/// Eight buildings of four teams and every kind, some flying, one shielded, full enough to pass units on, each sending
+/// to three others.
+class Melee : public MatchPlaytest {
+public:
+    Melee() : MatchPlaytest(Ring()) {
+        for (int id = 0; id < 8; ++id)
+            for (const int step : {1, 3, 4}) building(id).AttemptConnectTo(building((id + step) % 8));
+        building(2).SetImmortal(true);
+    }
+
+private:
+    static Board Ring() {
+        Board board;
+        for (int id = 0; id < 8; ++id) {
+            const float angle = (float(id) + 0.5f) * 2 * Pi / 8;
+            board.Add(BuildingTeam(1 + id / 2), 40).At(7 * std::sin(angle), 9 * std::cos(angle)).Max(45);
+            board.Kind(BuildingType(id % 4));
+            if (id % 3 == 0) board.Flying();
+        }
+        return board;
+    }
+};
+} // namespace
 
 TEST(Avatar, ADuelGoesByArms) {
     constexpr std::optional<BuildingType> Dead;
@@ -49,6 +90,35 @@ TEST(Avatar, OnlyEnemiesHeadOnAtOneHeightDuel) {
         game.Send(c.second[0], c.second[1]);
         game.Run(2s);
         EXPECT_EQ(game.units().size(), c.survivors) << c.what;
+    }
+}
+
+TEST(Avatar, InACrowdEachFindsTheOpponentThatTheRulesName) {
+    const auto compare = [](MatchPlaytest& game, Harness::Duration length) {
+        int looks = 0, opponents = 0;
+        game.beforeFrame.Add(&game, [&] {
+            const auto everyone = FindAllInScene<Avatar>();
+            for (const auto& unit : game.units()) {
+                const auto serial = [](const Ref<Avatar>& opponent) { return opponent ? opponent->Serial() : 0; };
+                const Ref<Avatar> found = unit->FindOpponent();
+                ++looks, opponents += bool(found);
+                ASSERT_EQ(serial(found), serial(EldestOncomingInReach(*unit, everyone)))
+                    << "the opponent of unit " << unit->Serial() << ", after " << looks << " looks";
+            }
+        });
+        game.Run(length);
+        // Enough of them meet for the comparison to mean something.
+        EXPECT_GT(opponents, 20) << looks << " looks";
+    };
+    {
+        SCOPED_TRACE("busy");
+        BusyBoard game(200);
+        compare(game, 10s);
+    }
+    {
+        SCOPED_TRACE("flying, shielded and passed on");
+        Melee game;
+        compare(game, 60s);
     }
 }
 

@@ -1,9 +1,20 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/platform/HttpTransport.h"
 #include "tests/services/SaveRig.h"
+#include "tests/support/SteadyPlayer.h"
 
 using testing::ElementsAre;
+
+namespace {
+/// Which file a path names now, and when it was last written: both change when it is written again.
+std::pair<ino_t, int64_t> Identity(const std::string& path) {
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0) return {};
+    return {status.st_ino, int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+} // namespace
 
 TEST(Saves, GatherChangesIntoOneWriteASecondEvenWhilePaused) {
     SaveRig game;
@@ -84,6 +95,57 @@ TEST(Saves, KeepWhatCanBeReadOfADamagedRecordAndWriteItMendedAtOnce) {
     EXPECT_EQ(game.record->coins, 98);
     EXPECT_EQ(game.Logged("player_save.json has no stock, which take their defaults"), 1);
     EXPECT_EQ(game.ReadFile(SaveRig::File), R"({"coins": 98})");
+}
+
+TEST(Saves, WriteOnlyWhatTheFileDoesNotHoldYet) {
+    SaveRig game;
+    game.WriteFile(SaveRig::File, R"({"coins":12,"stock":[3]})");
+    game.Start();
+    const std::string path = DataFolder::PathOf(SaveRig::File);
+    const auto read = Identity(path);
+
+    // Told of a change that changed nothing.
+    game.SetCoins(12);
+    game.Run(1.5s);
+    EXPECT_EQ(Identity(path), read);
+    game.SetCoins(13);
+    game.Step();
+    EXPECT_EQ(game.CoinsOnDisk(), 13);
+    const auto written = Identity(path);
+    EXPECT_NE(written, read);
+    game.Run(1.5s);
+    game.SetCoins(13);
+    game.Run(1.5s);
+    EXPECT_EQ(Identity(path), written);
+
+    // Before a sale every record is written all the same, to learn whether it can be.
+    EXPECT_TRUE(SaveManager::TrySavingAll());
+    EXPECT_NE(Identity(path), written);
+    EXPECT_EQ(game.CoinsOnDisk(), 13);
+}
+
+TEST(Saves, AStartThatChangesNothingWritesNoRecord) {
+    for (const char* cohort : {"default", "planet", "classic_menu"}) {
+        SCOPED_TRACE(cohort);
+        Playtest game;
+        // The planet has grown as far as the level takes it, which would take it a while.
+        game.WriteFile("world_save.json", R"({"level":12})");
+        game.Preference("Pelloq.Cohort", cohort).Player("currentLevel", 12).Player("highestLevelProgress", 12).Boot();
+        SteadyPlayer(game).ReachTheMenu();
+        game.Run(2s);
+        std::map<std::string, std::pair<ino_t, int64_t>> records;
+        for (const char* key : {"player", "piggy_bank", "town", "world", "collection", "levelchest"})
+            if (const std::string path = DataFolder::PathOf(fmt::format("{}_save.json", key)); Files::Exists(path))
+                records[path] = Identity(path);
+        ASSERT_GE(records.size(), 2u);
+        game.Quit();
+
+        game.Boot();
+        SteadyPlayer(game).ReachTheMenu();
+        game.Run(3s);
+        game.Quit();
+        for (const auto& [path, identity] : records) EXPECT_EQ(Identity(path), identity) << path;
+    }
 }
 
 TEST(Saves, NeitherWaitNorSendWithoutAnEnvironment) {

@@ -30,11 +30,11 @@ CrowdedBoard::CrowdedBoard(int units, int region) {
     constexpr int Senders = Teams * (Rows - 1);
     for (int id = 0; id < Senders; ++id) building(id)->AttemptConnectTo(*building(id + Teams));
 
-    beforeFrame.Add(this, [=, next = 0]() mutable {
+    // Counted as they go, since looking through the scene would cost more than the crowd.
+    beforeFrame.Add(this, [=, this, next = 0]() mutable {
+        std::erase_if(units_, [](const Ref<Avatar>& unit) { return !unit || !unit->object().activeInHierarchy(); });
         for (int missing = std::min(units - UnitCount(), Senders / 2); missing > 0; --missing)
-            building(next++ % Senders)->SpawnAvatar();
+            units_.push_back(building(next++ % Senders)->SpawnAvatar());
     });
     Run(3s);
 }
-
-int CrowdedBoard::UnitCount() { return int(FindAllInScene<Avatar>().size()); }

@@ -29,6 +29,19 @@ void Practise(Playtest& game, const std::vector<ReachableControl>& controls) {
                 game.Drag(control.area.center(), Gestures::PointOn(*building));
     }
 }
+
+/// What there is to know of a match that does not end.
+std::string DescribeMatch() {
+    const auto referee = LevelManager::Instance();
+    if (!referee) return "no match";
+    std::string towers;
+    for (const Ref<Building>& building : referee->buildings)
+        towers += fmt::format(" {}:{}{}{}", EnumName(building->team), building->Score,
+                              building->Frozen ? " frozen" : "", building->Immortal ? " shielded" : "");
+    return fmt::format("time scale {}, input {}{}, finished {}; towers{}", Time::Scale(),
+                       Input::HasQueued() ? "queued" : "idle", Input::ButtonHeld() ? " and held" : "",
+                       referee->GameFinished, towers);
+}
 } // namespace
 
 void SteadyPlayer::CarryOnUntil(const std::function<bool()>& condition) {
@@ -37,8 +50,8 @@ void SteadyPlayer::CarryOnUntil(const std::function<bool()>& condition) {
         if (look == 2000) {
             std::string names;
             for (const ReachableControl& control : controls) names += " " + control.name;
-            throw std::runtime_error(fmt::format("stuck in {} with {}; in reach:{}", Scenes::ActiveName(),
-                                                 fmt::join(VisibleScreens(), " "), names));
+            throw std::runtime_error(fmt::format("stuck in {} with {}; in reach:{}; {}", Scenes::ActiveName(),
+                                                 fmt::join(VisibleScreens(), " "), names, DescribeMatch()));
         }
         for (const std::string& screen : VisibleScreens()) screensSeen.insert(screen);
         for (const char* name : WaysOnward) {

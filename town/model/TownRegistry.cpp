@@ -93,6 +93,7 @@ void TownRegistry::IncreaseLevel(int remainingXp) {
 }
 
 void TownRegistry::SetRadius(int radius) {
+    if (record().radius == radius) return;
     record().radius = radius;
     OnChanged();
 }
