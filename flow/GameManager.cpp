@@ -6,6 +6,7 @@
 #include "economy/lives/LifeScreens.h"
 #include "economy/lives/RefillManager.h"
 #include "economy/piggybank/PiggyBankRegistry.h"
+#include "economy/shop/Purchasing.h"
 #include "economy/shop/TimedRewardsManager.h"
 #include "flow/GameUi.h"
 #include "flow/menu/MainMenuUi.h"
@@ -23,7 +24,7 @@
 namespace {
 /// Only a damaged save has these below zero, and no amount of play would bring them back.
 void RaiseToZero(PlayerSave_0_1& save) {
-    for (int* value : {&save.currentLevel, &save.coins, &save.crowns, &save.lives})
+    for (int* value : {&save.coins, &save.crowns, &save.lives})
         if (*value < 0) Log::Warning("player_save holds {} where nothing is below 0", std::exchange(*value, 0));
 }
 
@@ -109,6 +110,7 @@ void GameManager::OnSaveLoaded(bool existingSave) {
     _saveManager->Register(*_playerRegistry);
     _refillRegistry = std::make_shared<::RefillRegistry>(_playerProfile);
     _saveManager->Register(*_refillRegistry);
+    Products::KeepBoughtProducts(*_playerRegistry);
 
     const LifeSystemSettings& lives = RemoteConfigLoader::LifeSystemSettings();
     refillManager->Construct(*_playerRegistry, *_refillRegistry);

@@ -50,6 +50,8 @@ private:
     Verdict Inspect(const std::string& text, const std::string& source) const;
 
     std::optional<std::string> ReadFile();
+    /// Keeps the damaged text that the file held beside it, if that is still to be done; says whether it is done.
+    bool KeepFoundText();
     /// Makes a copy that the server sent late the record, once it is known to be one.
     void AdoptLateCopy();
     void AskServer();
@@ -73,6 +75,8 @@ private:
     Timer giveUp_;
     /// A file that can be neither used nor moved is left as it is.
     bool fileIsStuck_ = false;
+    /// The damaged text of the file, until a copy of it is kept beside it.
+    std::optional<std::string> foundText_;
     std::optional<std::string> lastText_;
     /// While the server's unreadable copy is being backed up there, the record's own writes wait, newest only.
     bool backingUp_ = false;
