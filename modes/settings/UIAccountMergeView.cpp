@@ -49,6 +49,11 @@ void UIAccountMergeView::OnLocalClicked() {
     ShowWarning(LocManager::Get("AccountMerge.DeviceSaveWarningDescription"), [this] { OnConfirmDeviceSave(); });
 }
 
+void UIAccountMergeView::OnCloseClicked() {
+    _onContinueCallback = {};
+    Show(false);
+}
+
 void UIAccountMergeView::OnConfirmClicked() {
     if (const Action action = std::exchange(_onContinueCallback, {})) action();
 }

@@ -23,8 +23,9 @@ public:
 
     void OnOnlineClicked();
     void OnLocalClicked();
-    /// To walk away is to keep what is on this device.
-    void OnCloseClicked() { OnLocalClicked(); }
+    /// Puts the question off: nothing is chosen, nothing of the records it is about is sent, and the next main menu
+    /// asks again.
+    void OnCloseClicked();
     void OnConfirmClicked();
     void OnCancelClicked();
 

@@ -117,6 +117,33 @@ TEST(OnlineGame, AnOlderCopyOfTheGameAsksBeforeItReplacesTheCloud) {
     EXPECT_FALSE(game.IsOpen("UIAccountMergeView"));
 }
 
+TEST(OnlineGame, ClosingTheQuestionPutsItOffAndChoosesNothing) {
+    TestServer server;
+    const std::string user = server.AddAccount(KnownDevice);
+    server.Store(user, "player_save", R"({"currentLevel": 12, "highestLevelProgress": 12, "coins": 500})");
+    Playtest game;
+    Connect(game, server);
+    game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Player("coins", 7).Remote("MetaMode", 0);
+    game.StartAtMenu(2);
+    game.hub().ChangeCoinBalance(1);
+    ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }));
+
+    game.Press("closeButton");
+    EXPECT_FALSE(game.IsOpen("UIAccountMergeView"));
+    EXPECT_FALSE(game.CanPress("confirmWarningButton")) << "no choice waits to be confirmed";
+    game.hub().ChangeCoinBalance(1);
+    game.Run(3s);
+    EXPECT_EQ(SaveRig::CoinsIn(server.Stored(user, "player_save")), 500);
+
+    // The next main menu asks again, and so does the next launch; this time the player keeps the device's progress.
+    game.Boot();
+    ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }));
+    EXPECT_EQ(game.hub().Coins(), 9);
+    game.Press("localButton");
+    game.Press("confirmWarningButton");
+    EXPECT_TRUE(game.RunPacedUntil([&] { return SaveRig::CoinsIn(server.Stored(user, "player_save")) == 9; }));
+}
+
 TEST(OnlineGame, TheQuestionAboutAnotherDeviceFitsInEveryLanguage) {
     TestServer server;
     for (int language = int(SystemLanguage::English); language <= int(SystemLanguage::Korean); ++language) {
