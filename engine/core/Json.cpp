@@ -294,7 +294,11 @@ void Json::Erase(std::string_view key) {
 }
 
 bool Json::operator==(const Json& other) const {
-    if (isNumber() && other.isNumber() && kind_ != other.kind_) return AsDouble() == other.AsDouble();
+    // A number too large to hold equals none that can be held.
+    const auto number = [](const Json& json) {
+        return json.kind_ == Kind::Integer ? double(json.integer_) : json.real_;
+    };
+    if (isNumber() && other.isNumber() && kind_ != other.kind_) return number(*this) == number(other);
     return kind_ == other.kind_ && integer_ == other.integer_ && real_ == other.real_ && text_ == other.text_ &&
            keys_ == other.keys_ && values_ == other.values_;
 }

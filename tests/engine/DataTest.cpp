@@ -78,6 +78,8 @@ TEST(Json, ReadsANumberTooLargeToHoldAsOneValueThatFitsNothing) {
         EXPECT_THAT([&] { large->AsFloat(); }, ThrowsMessage<JsonError>(HasSubstr("too large")));
     }
     EXPECT_EQ(json.Dump(), R"({"a":1e400,"b":[-)" + digits + R"(,2],"c":"\u0001","d":0.0})");
+    EXPECT_NE(json["a"], Json(1));
+    EXPECT_EQ(json["a"], Json::Parse("1e400"));
 
     JsonFaults faults;
     Record record;

@@ -92,17 +92,26 @@ TEST(OnlineGame, RestartsInPlaceIntoTheCloudsProgress) {
     EXPECT_EQ(SaveRig::CoinsIn(server.Stored(older, "player_save")), 500);
 }
 
-TEST(OnlineGame, AnOlderCopyOfTheGameAsksBeforeItReplacesTheCloud) {
-    TestServer server;
+namespace {
+/// Another copy of the game, on this account, has come further than this one, which has just earned its eighth coin
+/// at level 2 and is asked which to keep. Gives the account's user id.
+std::string AskAboutAFurtherCopy(TestServer& server, Playtest& game) {
     const std::string user = server.AddAccount(KnownDevice);
-    // Another copy of the game, on this account, has come further than this one.
     server.Store(user, "player_save", R"({"currentLevel": 12, "highestLevelProgress": 12, "coins": 500})");
-    Playtest game;
     Connect(game, server);
     game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Player("coins", 7).Remote("MetaMode", 0);
     game.StartAtMenu(2);
     game.hub().ChangeCoinBalance(1);
-    ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }));
+    EXPECT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }));
+    return user;
+}
+} // namespace
+
+TEST(OnlineGame, AnOlderCopyOfTheGameAsksBeforeItReplacesTheCloud) {
+    TestServer server;
+    Playtest game;
+    const std::string user = AskAboutAFurtherCopy(server, game);
+    ASSERT_TRUE(game.IsOpen("UIAccountMergeView"));
     EXPECT_EQ(SaveRig::CoinsIn(server.Stored(user, "player_save")), 500);
 
     // Asked again at the next launch, the player takes the cloud's progress.
@@ -119,14 +128,9 @@ TEST(OnlineGame, AnOlderCopyOfTheGameAsksBeforeItReplacesTheCloud) {
 
 TEST(OnlineGame, ClosingTheQuestionPutsItOffAndChoosesNothing) {
     TestServer server;
-    const std::string user = server.AddAccount(KnownDevice);
-    server.Store(user, "player_save", R"({"currentLevel": 12, "highestLevelProgress": 12, "coins": 500})");
     Playtest game;
-    Connect(game, server);
-    game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Player("coins", 7).Remote("MetaMode", 0);
-    game.StartAtMenu(2);
-    game.hub().ChangeCoinBalance(1);
-    ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }));
+    const std::string user = AskAboutAFurtherCopy(server, game);
+    ASSERT_TRUE(game.IsOpen("UIAccountMergeView"));
 
     game.Press("closeButton");
     EXPECT_FALSE(game.IsOpen("UIAccountMergeView"));
