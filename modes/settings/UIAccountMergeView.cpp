@@ -1,11 +1,22 @@
 #include "modes/settings/UIAccountMergeView.h"
 
 #include "engine/ui/Ui.h"
+#include "flow/GameManager.h"
 #include "flow/GameUi.h"
+#include "flow/player/PlayerRegistry.h"
 #include "foundation/localisation/LocManager.h"
 #include "services/persistence/RebootManager.h"
+#include "services/persistence/SaveFiles.h"
 #include "services/server/NakamaServer.h"
 #include "services/server/NakamaServerInitialization.h"
+#include "services/server/NakamaStorageService.h"
+
+namespace {
+/// A copy's level and coins, as the menu and the coin counter show them.
+std::string Summary(int level, int coins) {
+    return LocManager::LevelName(level) + "\n<sprite=0> " + LocManager::Count(coins);
+}
+} // namespace
 
 void UIAccountMergeView::ShowIfChoicePending(GameUi& panels) {
     const auto session = FindInScene<NakamaServerInitialization>();
@@ -26,7 +37,36 @@ void UIAccountMergeView::OnOpen() {
     if (promptDescriptionText)
         LocManager::SetText(promptDescriptionText, LocManager::Get(anotherDevice ? "AccountMerge.OtherDeviceDescription"
                                                                                  : "AccountMerge.Description"));
+    const auto hub = GameManager::Instance();
+    if (hub && hub->PlayerRegistry()) LocManager::SetText(localSummaryText, Summary(hub->LevelProgress, hub->Coins()));
+    LocManager::SetText(onlineSummaryText, "…");
+    ReadCloudCopy();
     ShowPrompt();
+}
+
+void UIAccountMergeView::ReadCloudCopy() {
+    const auto session = FindInScene<NakamaServerInitialization>();
+    if (!IsVisible() || !session || session->NakamaServer().DisableServer()) return;
+    NakamaServer& server = session->NakamaServer();
+    if (!server.IsUserAuthenticated()) {
+        Timer::After(this, 0.5, [this] { ReadCloudCopy(); });
+        return;
+    }
+    const StorageObjectId id{SaveFile::DefaultCollection, "player_save", server.UserId()};
+    server.GetService<NakamaStorageService>()->ReadStateObject(
+        id,
+        [self = Ref(this)](const std::optional<StorageObject>& copy) {
+            if (!self) return;
+            // Asked again a moment later, until the server answers.
+            if (!copy) return void(Timer::After(self, 2, [self] { self->ReadCloudCopy(); }));
+            PlayerSave_0_1 record;
+            try {
+                if (!copy->Value.empty()) ReadRecord(Json::Parse(copy->Value), record);
+            } catch (const JsonError&) {
+            }
+            LocManager::SetText(self->onlineSummaryText, Summary(record.currentLevel, record.coins));
+        },
+        false);
 }
 
 void UIAccountMergeView::ShowPrompt() {

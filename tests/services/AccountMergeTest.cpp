@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/Ui.h"
 #include "flow/GameManager.h"
+#include "flow/GameUi.h"
 #include "flow/player/PlayerRegistry.h"
 #include "foundation/localisation/LocManager.h"
+#include "modes/settings/UIAccountMergeView.h"
 #include "services/persistence/RebootManager.h"
 #include "tests/services/SaveRig.h"
 #include "tests/support/Playtest.h"
@@ -148,23 +151,50 @@ TEST(OnlineGame, ClosingTheQuestionPutsItOffAndChoosesNothing) {
     EXPECT_TRUE(game.RunPacedUntil([&] { return SaveRig::CoinsIn(server.Stored(user, "player_save")) == 9; }));
 }
 
-TEST(OnlineGame, TheQuestionAboutAnotherDeviceFitsInEveryLanguage) {
+// Each copy shows what it holds beside its button: the cloud's as the server gives it back, this device's as the game
+// holds it, even what was earned a moment ago.
+TEST(OnlineGame, TheQuestionShowsTheLevelAndCoinsOfEachCopy) {
     TestServer server;
-    for (int language = int(SystemLanguage::English); language <= int(SystemLanguage::Korean); ++language) {
-        Playtest game;
-        game.setup.language = SystemLanguage(language);
-        Connect(game, server);
-        game.Preference(NakamaServer::MERGE_CHOICE_KEY, 2).StartAtMenu(3);
-        ASSERT_TRUE(game.IsOpen("UIAccountMergeView"));
-        const std::string description = LocManager::Get("AccountMerge.OtherDeviceDescription");
-        bool shown = false;
-        for (const ShownText& label : ShownTexts()) {
-            shown |= label.text == description;
-            EXPECT_FALSE(label.overflows) << label.text;
-            EXPECT_EQ(label.missingGlyphs, 0) << label.text;
+    Playtest game;
+    const std::string user = AskAboutAFurtherCopy(server, game);
+    const UIAccountMergeView& prompt = *game.ui().AccountMergeView();
+    EXPECT_TRUE(game.RunPacedUntil([&] { return prompt.onlineSummaryText->text != "…"; }));
+    EXPECT_EQ(prompt.onlineSummaryText->text, LocManager::LevelName(12) + "\n<sprite=0> 500");
+    EXPECT_EQ(prompt.localSummaryText->text, LocManager::LevelName(2) + "\n<sprite=0> 8");
+
+    // Looking is not seeing: the device's choice still replaces the cloud's copy.
+    game.Press("localButton");
+    game.Press("confirmWarningButton");
+    EXPECT_TRUE(game.RunPacedUntil([&] { return SaveRig::CoinsIn(server.Stored(user, "player_save")) == 8; }));
+}
+
+TEST(OnlineGame, TheQuestionAboutAnotherDeviceFitsInEveryLanguageAndShape) {
+    TestServer server;
+    const std::string user = server.AddAccount(KnownDevice);
+    server.Store(user, "player_save", R"({"currentLevel": 1234, "highestLevelProgress": 1234, "coins": 123456789})");
+    for (const Vec2i shape : {Vec2i{540, 960}, Vec2i{540, 720}, Vec2i{540, 1260}})
+        for (int language = int(SystemLanguage::English); language <= int(SystemLanguage::Korean); ++language) {
+            SCOPED_TRACE(fmt::format("{}x{} in {}", shape.x, shape.y, EnumName(SystemLanguage(language))));
+            Playtest game;
+            game.setup.language = SystemLanguage(language);
+            game.setup.screenSize = shape;
+            Connect(game, server);
+            game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Player("coins", 987654);
+            game.Preference(NakamaServer::MERGE_CHOICE_KEY, 2).StartAtMenu(3);
+            ASSERT_TRUE(game.IsOpen("UIAccountMergeView"));
+            const UIAccountMergeView& prompt = *game.ui().AccountMergeView();
+            ASSERT_TRUE(game.RunPacedUntil([&] { return prompt.onlineSummaryText->text != "…"; }));
+            const std::string description = LocManager::Get("AccountMerge.OtherDeviceDescription");
+            int shown = 0;
+            for (const ShownText& label : ShownTexts()) {
+                shown += label.text == description || label.text == prompt.onlineSummaryText->text ||
+                         label.text == prompt.localSummaryText->text;
+                EXPECT_FALSE(label.overflows) << label.text;
+                EXPECT_FALSE(label.leavesSafeArea) << label.text;
+                EXPECT_EQ(label.missingGlyphs, 0) << label.text;
+            }
+            EXPECT_EQ(shown, 3) << description;
         }
-        EXPECT_TRUE(shown) << description;
-    }
 }
 
 TEST(OnlineGame, EveryMenuCopesWithSavesThatArriveLate) {
