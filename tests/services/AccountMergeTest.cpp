@@ -172,7 +172,7 @@ TEST(OnlineGame, TheQuestionAboutAnotherDeviceFitsInEveryLanguageAndShape) {
     TestServer server;
     const std::string user = server.AddAccount(KnownDevice);
     server.Store(user, "player_save", R"({"currentLevel": 1234, "highestLevelProgress": 1234, "coins": 123456789})");
-    for (const Vec2i shape : {Vec2i{540, 960}, Vec2i{540, 720}, Vec2i{540, 1260}})
+    for (const Vec2i& shape : {Vec2i{540, 960}, Vec2i{540, 720}, Vec2i{540, 1260}})
         for (int language = int(SystemLanguage::English); language <= int(SystemLanguage::Korean); ++language) {
             SCOPED_TRACE(fmt::format("{}x{} in {}", shape.x, shape.y, EnumName(SystemLanguage(language))));
             Playtest game;
