@@ -5,6 +5,7 @@
 #include "flow/GameUi.h"
 #include "flow/player/PlayerRegistry.h"
 #include "foundation/localisation/LocManager.h"
+#include "modes/onboarding/TutorialUi.h"
 #include "services/persistence/RebootManager.h"
 #include "services/persistence/SaveFiles.h"
 #include "services/server/NakamaServer.h"
@@ -103,7 +104,14 @@ void UIAccountMergeView::OnCancelClicked() {
     ShowPrompt();
 }
 
-void UIAccountMergeView::OnConfirmCloudSave() { FindInScene<RebootManager>()->OnAccountMerged(); }
+void UIAccountMergeView::OnConfirmCloudSave() {
+    Show(false);
+    // The device's progress is kept until the cloud's is in hand; without it, the question waits for the next menu.
+    FindInScene<RebootManager>()->TakeCloudProgress([] {
+        if (const auto hub = GameManager::Instance())
+            hub->gameUi->tutorialUi()->ShowTextOnly(LocManager::Get("AccountMerge.CloudUnreachable"));
+    });
+}
 
 void UIAccountMergeView::OnConfirmDeviceSave() {
     FindInScene<RebootManager>()->KeepDeviceProgress();

@@ -189,7 +189,10 @@ void SyncService::OnServerAnswer(const std::optional<StorageObject>& answer) {
         if (verdict.unusable || (verdict.mended && !keptHere)) BackUpOnServer(answer->Value);
     }
 
-    if (copy && !waitingLoad_) return file_.KeepLateCopy(*copy);
+    if (copy && !waitingLoad_) {
+        file_.KeepLateCopy(*copy);
+        return;
+    }
     file_.Confirm();
     if (waitingLoad_) return EndLoad(copy);
     if (const auto text = Files::Read(SaveFullPath())) Write(_key, *text);

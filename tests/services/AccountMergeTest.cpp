@@ -168,6 +168,40 @@ TEST(OnlineGame, TheQuestionShowsTheLevelAndCoinsOfEachCopy) {
     EXPECT_TRUE(game.RunPacedUntil([&] { return SaveRig::CoinsIn(server.Stored(user, "player_save")) == 8; }));
 }
 
+// The cloud's copy is read before anything of the device's goes: a server that cannot be read leaves the device's
+// progress, says so, and asks again later.
+TEST(OnlineGame, TheCloudsCopyReplacesTheDevicesOnlyOnceItIsInHand) {
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "reads refused" : "reads too slow");
+        TestServer server;
+        Playtest game;
+        const std::string user = AskAboutAFurtherCopy(server, game);
+        refused ? server.Fail(ReadRoute, 500, 13) : server.Delay(ReadRoute, 5);
+        game.Press("onlineButton");
+        game.Press("confirmWarningButton");
+        ASSERT_TRUE(game.RunPacedUntil([&] { return game.Shows(LocManager::Get("AccountMerge.CloudUnreachable")); }));
+        EXPECT_EQ(game.hub().LevelProgress, 2);
+        EXPECT_EQ(game.hub().Coins(), 8);
+        game.Press("OnOkButtonClicked");
+
+        game.Boot();
+        EXPECT_EQ(game.hub().LevelProgress, 2) << "not the first lesson";
+        EXPECT_EQ(game.hub().Coins(), 8);
+        ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); })) << "asked again";
+        EXPECT_EQ(SaveRig::CoinsIn(server.Stored(user, "player_save")), 500);
+
+        server.Recover();
+        game.Press("onlineButton");
+        game.Press("confirmWarningButton");
+        ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("MainMenuUi") && game.hub().Coins() == 500; }));
+        game.Boot();
+        EXPECT_EQ(game.hub().LevelProgress, 12);
+        EXPECT_EQ(game.hub().Coins(), 500);
+        EXPECT_FALSE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }, 2s));
+        EXPECT_EQ(SaveRig::CoinsIn(server.Stored(user, "player_save")), 500);
+    }
+}
+
 TEST(OnlineGame, TheQuestionAboutAnotherDeviceFitsInEveryLanguageAndShape) {
     TestServer server;
     const std::string user = server.AddAccount(KnownDevice);
