@@ -18,6 +18,7 @@
 #include "modes/battle/BattleModeManager.h"
 #include "modes/onboarding/TutorialUi.h"
 #include "services/persistence/SaveManager.h"
+#include "services/persistence/SyncService.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
 
@@ -70,6 +71,21 @@ void GameManager::Init() {
     BattleModeManager::Instance()->Init();
     customizationManager->Init();
     _levelJsonCategory = &_levelCohortCategory->GetCurrentLevelJsonCategory();
+
+    // A copy of the player's progress that the server sent too late for the last start replaces this device's only if
+    // it has come as far; otherwise the player is asked, and the records of the other features follow that choice.
+    *SyncService::MayAdoptLateCopy = [player = _saveManager->key](const std::string& key, const std::string& device,
+                                                                  const std::string& copy) {
+        if (key != player) return true;
+        PlayerSave_0_1 here, there;
+        try {
+            ReadRecord(Json::Parse(device), here);
+            ReadRecord(Json::Parse(copy), there);
+        } catch (const JsonError&) {
+            return true;
+        }
+        return there.IsAsFarAs(here);
+    };
 
     // A save that has a local file completes within TryLoad; one that has none completes later.
     _playerProfile = std::make_shared<PlayerProfile>();

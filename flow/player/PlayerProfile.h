@@ -57,6 +57,10 @@ struct PlayerSave_0_1 : Save {
 
     /// Of the two levels, one that cannot be read is taken from the other; lives that cannot be read are full.
     void Mend(const JsonFaults& faults);
+    /// Whether this copy has come at least as far as the other, so that it may replace it unasked.
+    bool IsAsFarAs(const PlayerSave_0_1& other) const {
+        return highestLevelProgress >= other.highestLevelProgress && currentLevel >= other.currentLevel;
+    }
 };
 
 /// Wraps the player's record, and keeps a refill state for each currency that refills. It announces nothing.

@@ -64,7 +64,9 @@ bool MetaMenuOptions::ReplaceAllWith(const std::map<std::string, std::string>& c
         SaveFile file(key);
         file.ForgetUnconfirmed();
         const auto copy = copies.find(key);
-        if ((copy == copies.end() || copy->second.empty()) && Files::Exists(file.path()))
+        if (copy != copies.end() && !copy->second.empty())
+            file.AdoptLateCopy();
+        else if (Files::Exists(file.path()))
             Files::SetAside(file.path(), "superseded");
     }
     return true;

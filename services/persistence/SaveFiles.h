@@ -62,7 +62,7 @@ public:
     /// Deletes all six, for good: the records that are loaded now are never written again.
     static void ClearAllCacheAtRuntime();
     /// Makes the server's copies, one a key, the records of the next load, and sets aside the files of the keys that
-    /// the server has none of; the device's files are replaced only as each copy is taken. The records that are
-    /// loaded now are never written again. Says whether every copy could be kept; if not, nothing changes.
+    /// the server has none of; the device's files are set aside only once every copy is kept on the device. The records
+    /// that are loaded now are never written again. Says whether every copy could be kept; if not, nothing changes.
     static bool ReplaceAllWith(const std::map<std::string, std::string>& copies);
 };

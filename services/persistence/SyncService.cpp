@@ -142,6 +142,16 @@ void SyncService::AdoptLateCopy() {
     std::string problem = "it is empty";
     if (!copy->empty()) try {
             check_(*copy);
+            // Where the device has progress that the copy lacks, the player says which wins; the copy waits for that.
+            if (_server && _server->IsMergeChoicePending()) return;
+            const auto device = Files::Read(SaveFullPath());
+            if (device && !device->empty() && *MayAdoptLateCopy && !(*MayAdoptLateCopy)(_key, *device, *copy)) {
+                Log::Info(
+                    "The server's copy of {} that came late holds less than this device's, so the player is asked",
+                    _key);
+                if (_server && !_server->DisableServer()) _server->AskWhichProgress();
+                return;
+            }
             return file_.AdoptLateCopy(*copy);
         } catch (const JsonError& error) {
             problem = error.what();

@@ -23,6 +23,11 @@ public:
     const std::optional<std::string>& LastText() const { return lastText_; }
     /// The transport of a record under way, or null.
     static Ref<SyncService> Find(const std::string& key);
+    /// Whether a copy that the server sent late may replace the device's record of that key without asking, as when the
+    /// device has nothing that the copy lacks. Whoever knows what a record's progress is sets it; unset, it may.
+    using LateCopyJudge =
+        std::function<bool(const std::string& key, const std::string& device, const std::string& copy)>;
+    static inline RunStatic<LateCopyJudge> MayAdoptLateCopy;
 
     /// Completes once: at once if there is a file or no server, else within the time that loads may still wait.
     void TryGet(Check check, Loaded completion);

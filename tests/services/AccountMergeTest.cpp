@@ -5,6 +5,7 @@
 #include "flow/GameUi.h"
 #include "flow/player/PlayerRegistry.h"
 #include "foundation/localisation/LocManager.h"
+#include "modes/onboarding/TutorialUi.h"
 #include "modes/settings/UIAccountMergeView.h"
 #include "services/persistence/RebootManager.h"
 #include "tests/services/SaveRig.h"
@@ -202,6 +203,51 @@ TEST(OnlineGame, TheCloudsCopyReplacesTheDevicesOnlyOnceItIsInHand) {
     }
 }
 
+// At a first start the server answered too late, so the game began afresh; its copy came while the player played.
+TEST(OnlineGame, ACopyThatCameLateReplacesOnlyAGameThatHasNotComeAsFar) {
+    for (const bool played : {true, false}) {
+        SCOPED_TRACE(played ? "played to level 20" : "a fresh start");
+        TestServer server;
+        const std::string user = server.AddAccount(KnownDevice);
+        server.Store(user, "player_save", R"({"currentLevel": 2, "highestLevelProgress": 2, "coins": 100})");
+        server.Delay(ReadRoute, 5, 1);
+        Playtest game;
+        Connect(game, server);
+        game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Remote("MetaMode", 0).Boot();
+        if (played) {
+            PlayerRegistry& player = *game.hub().PlayerRegistry();
+            player.SetHighestLevelProgress(20);
+            player.SetLevel(20);
+            player.AddCoins(5000);
+        }
+        ASSERT_TRUE(game.RunPacedUntil([&] { return game.ReadFile("player_save.json.cloud").has_value(); }, 10s));
+        game.Quit();
+
+        game.Boot();
+        if (!played) {
+            EXPECT_EQ(game.hub().LevelProgress, 2);
+            EXPECT_EQ(game.hub().Coins(), 100);
+            EXPECT_FALSE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }, 2s));
+            continue;
+        }
+        EXPECT_EQ(game.hub().LevelProgress, 20);
+        EXPECT_EQ(game.hub().Coins(), 5000);
+        ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }));
+        const UIAccountMergeView& prompt = *game.ui().AccountMergeView();
+        EXPECT_TRUE(game.RunPacedUntil([&] { return prompt.onlineSummaryText->text != "…"; }));
+        EXPECT_EQ(prompt.onlineSummaryText->text, LocManager::LevelName(2) + "\n<sprite=0> 100");
+        EXPECT_EQ(prompt.localSummaryText->text, LocManager::LevelName(20) + "\n<sprite=0> " + LocManager::Count(5000));
+        game.Press("localButton");
+        game.Press("confirmWarningButton");
+        EXPECT_TRUE(game.RunPacedUntil([&] { return SaveRig::CoinsIn(server.Stored(user, "player_save")) == 5000; }));
+
+        game.Boot();
+        EXPECT_EQ(game.hub().LevelProgress, 20);
+        EXPECT_EQ(game.hub().Coins(), 5000);
+        EXPECT_FALSE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }, 2s));
+    }
+}
+
 TEST(OnlineGame, TheQuestionAboutAnotherDeviceFitsInEveryLanguageAndShape) {
     TestServer server;
     const std::string user = server.AddAccount(KnownDevice);
@@ -228,6 +274,19 @@ TEST(OnlineGame, TheQuestionAboutAnotherDeviceFitsInEveryLanguageAndShape) {
                 EXPECT_EQ(label.missingGlyphs, 0) << label.text;
             }
             EXPECT_EQ(shown, 3) << description;
+
+            // And the notice of a server that could not be read.
+            game.ui().AccountMergeView()->Show(false);
+            game.ui().tutorialUi()->ShowTextOnly(LocManager::Get("AccountMerge.CloudUnreachable"));
+            game.Run(1s);
+            bool noticed = false;
+            for (const ShownText& label : ShownTexts()) {
+                noticed |= label.text == LocManager::Get("AccountMerge.CloudUnreachable");
+                EXPECT_FALSE(label.overflows) << label.text;
+                EXPECT_FALSE(label.leavesSafeArea) << label.text;
+                EXPECT_EQ(label.missingGlyphs, 0) << label.text;
+            }
+            EXPECT_TRUE(noticed);
         }
 }
 
