@@ -47,6 +47,8 @@ TEST(DamagedField, LivesBelowTheMaximumRefillWhateverTheSaveSays) {
         Plant(game, fields);
         game.Boot();
         game.Run(1s);
+        // Lives that cannot be read are full, rather than none for the hours of a refill.
+        if (std::string_view(fields).find(R"("lives": 0)") == std::string_view::npos) EXPECT_EQ(game.hub().Lives(), 5);
         game.Quit();
 
         game.clock.now = game.clock.now + TimeSpan::FromDays(7);
