@@ -38,8 +38,16 @@ void UIAccountMergeView::OnOpen() {
     if (promptDescriptionText)
         LocManager::SetText(promptDescriptionText, LocManager::Get(anotherDevice ? "AccountMerge.OtherDeviceDescription"
                                                                                  : "AccountMerge.Description"));
+    // This device's copy as the game holds it, even as it changes behind the question.
     const auto hub = GameManager::Instance();
-    if (hub && hub->PlayerRegistry()) LocManager::SetText(localSummaryText, Summary(hub->LevelProgress, hub->Coins()));
+    if (hub && hub->PlayerRegistry()) {
+        const auto refresh = [this, hub] {
+            if (hub) LocManager::SetText(localSummaryText, Summary(hub->LevelProgress, hub->Coins()));
+        };
+        hub->PlayerRegistry()->OnChanged.Remove(this);
+        hub->PlayerRegistry()->OnChanged.Add(this, refresh);
+        refresh();
+    }
     LocManager::SetText(onlineSummaryText, "…");
     ReadCloudCopy();
     ShowPrompt();
