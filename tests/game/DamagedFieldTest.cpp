@@ -2,7 +2,7 @@
 // value held: where the rest of the record says what it must be, it comes from there. Each case is judged by what the
 // next launches show.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -10,6 +10,7 @@
 #include "flow/GameManager.h"
 #include "flow/player/PlayerRegistry.h"
 #include "services/publisher/Pelloq.h"
+#include "tests/services/SaveRig.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Playtest.h"
 #include "tests/support/Shopper.h"
@@ -113,6 +114,28 @@ TEST(DamagedField, ANumberTooLargeToHoldCostsOnlyItself) {
         }
         EXPECT_EQ(game.ReadFile("player_save.json.damaged"), text);
     }
+}
+
+// A stock server keeps such a number and gives it back as its 401 digits; a copy read from it costs only that field.
+TEST(DamagedField, ANumberTooLargeToHoldFromTheServerCostsOnlyItself) {
+    TestServer server;
+    const std::string user = server.AddAccount(KnownDevice);
+    server.Store(
+        user, "player_save",
+        PlayerText(R"("currentLevel": 25, "highestLevelProgress": 25, "crowns": 4, "coins": 1e400, "x": 2.50)"));
+    ASSERT_THAT(*server.Stored(user, "player_save"), testing::HasSubstr(R"("coins":1)" + std::string(400, '0') + ","));
+    ASSERT_THAT(*server.Stored(user, "player_save"), testing::HasSubstr(R"("x":2.50)"));
+    Playtest game;
+    Connect(game, server);
+    game.Remote("MetaMode", 2).Remote("disableFS", true);
+    game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Boot();
+    EXPECT_EQ(game.hub().LevelProgress, 25);
+    EXPECT_EQ(game.hub().Crowns(), 4);
+    EXPECT_EQ(game.hub().Coins(), 0);
+    EXPECT_EQ(
+        game.Logged("The server's copy of player_save is damaged at coins, which takes its default: the number is "
+                    "too large"),
+        1);
 }
 
 // No file can be written at first, as on a full disk, so the damaged text cannot be kept beside the file. The mended

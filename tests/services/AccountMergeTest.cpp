@@ -210,7 +210,7 @@ TEST(OnlineGame, ACopyThatCameLateReplacesOnlyAGameThatHasNotComeAsFar) {
         TestServer server;
         const std::string user = server.AddAccount(KnownDevice);
         server.Store(user, "player_save", R"({"currentLevel": 2, "highestLevelProgress": 2, "coins": 100})");
-        server.Delay(ReadRoute, 5, 1);
+        server.Delay(ReadRoute, 5);
         Playtest game;
         Connect(game, server);
         game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Remote("MetaMode", 0).Boot();
@@ -222,6 +222,7 @@ TEST(OnlineGame, ACopyThatCameLateReplacesOnlyAGameThatHasNotComeAsFar) {
         }
         ASSERT_TRUE(game.RunPacedUntil([&] { return game.ReadFile("player_save.json.cloud").has_value(); }, 10s));
         game.Quit();
+        server.Recover();
 
         game.Boot();
         if (!played) {
