@@ -128,7 +128,10 @@ TEST(DamagedField, ANumberTooLargeToHoldFromTheServerCostsOnlyItself) {
     Playtest game;
     Connect(game, server);
     game.Remote("MetaMode", 2).Remote("disableFS", true);
-    game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Boot();
+    // In real time, so that the server has the time it would have.
+    game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Preference("GDPR", 1).Launch();
+    ASSERT_TRUE(
+        game.RunPacedUntil([] { return GameManager::Instance() && GameManager::Instance()->PlayerRegistry(); }));
     EXPECT_EQ(game.hub().LevelProgress, 25);
     EXPECT_EQ(game.hub().Crowns(), 4);
     EXPECT_EQ(game.hub().Coins(), 0);
