@@ -6,6 +6,7 @@
 #include "economy/lives/LifeScreens.h"
 #include "economy/lives/RefillManager.h"
 #include "economy/piggybank/PiggyBankRegistry.h"
+#include "economy/shop/Purchasing.h"
 #include "economy/shop/TimedRewardsManager.h"
 #include "engine/ui/Ui.h"
 #include "flow/GameUi.h"
@@ -18,13 +19,14 @@
 #include "modes/battle/BattleModeManager.h"
 #include "modes/onboarding/TutorialUi.h"
 #include "services/persistence/SaveManager.h"
+#include "services/persistence/SyncService.h"
 #include "services/publisher/Pelloq.h"
 #include "services/settings/RemoteConfigLoader.h"
 
 namespace {
 /// Only a damaged save has these below zero, and no amount of play would bring them back.
 void RaiseToZero(PlayerSave_0_1& save) {
-    for (int* value : {&save.currentLevel, &save.coins, &save.crowns, &save.lives})
+    for (int* value : {&save.coins, &save.crowns, &save.lives})
         if (*value < 0) Log::Warning("player_save holds {} where nothing is below 0", std::exchange(*value, 0));
 }
 
@@ -74,6 +76,21 @@ void GameManager::Init() {
     customizationManager->Init();
     _levelJsonCategory = &_levelCohortCategory->GetCurrentLevelJsonCategory();
 
+    // A copy of the player's progress that the server sent too late for the last start replaces this device's only if
+    // it has come as far; otherwise the player is asked, and the records of the other features follow that choice.
+    *SyncService::MayAdoptLateCopy = [player = _saveManager->key](const std::string& key, const std::string& device,
+                                                                  const std::string& copy) {
+        if (key != player) return true;
+        PlayerSave_0_1 here, there;
+        try {
+            ReadRecord(Json::Parse(device), here);
+            ReadRecord(Json::Parse(copy), there);
+        } catch (const JsonError&) {
+            return true;
+        }
+        return there.IsAsFarAs(here);
+    };
+
     // A save that has a local file completes within TryLoad; one that has none completes later.
     _playerProfile = std::make_shared<PlayerProfile>();
     _saveManager->Init();
@@ -113,6 +130,7 @@ void GameManager::OnSaveLoaded(bool existingSave) {
     _saveManager->Register(*_playerRegistry);
     _refillRegistry = std::make_shared<::RefillRegistry>(_playerProfile);
     _saveManager->Register(*_refillRegistry);
+    Products::KeepBoughtProducts(*_playerRegistry);
 
     const LifeSystemSettings& lives = RemoteConfigLoader::LifeSystemSettings();
     refillManager->Construct(*_playerRegistry, *_refillRegistry);

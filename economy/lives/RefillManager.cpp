@@ -36,9 +36,10 @@ void RefillManager::Construct(PlayerRegistry& playerRegistry, RefillRegistry& re
 void RefillManager::Initialize() {
     _isInitialized = true;
     _playerRegistry->OnCurrencyChanged.Add(this, &RefillManager::OnCurrencyChanged);
-    // With no lives left to lose, nothing else would ever replace a timestamp that cannot be read.
+    // Below the maximum, a refill runs, whatever the save says: with no lives left to lose, nothing else would ever
+    // start one for a timestamp that is missing or cannot be read.
     for (const RefillableInfo& rule : _refillables)
-        if (!RefillableOf(rule.Currency).LastRefillTimestamp().empty()) OnCurrencyChanged(rule.Currency);
+        if (_playerRegistry->GetCurrency(rule.Currency) < rule.MaxQuantity) OnCurrencyChanged(rule.Currency);
     Refresh();
 }
 

@@ -6,15 +6,40 @@
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
 #include "flow/player/PlayerEvents.h"
+#include "flow/player/PlayerRegistry.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/localisation/LocManager.h"
 #include "modes/onboarding/TutorialUi.h"
 #include "services/publisher/Pelloq.h"
 
-void Products::Unlock(const std::string& productId) {
+namespace {
+/// Grants what the product brings, and says whether it is one that is bought once and for all.
+bool Grant(const std::string& productId) {
+    using namespace Products;
     const bool both = productId == NoAdsDailyCoins || productId == FirstNoAdsDailyCoins;
-    if (both || productId == NoAds) Pelloq::EnablePremium();
-    if (both || productId == DailyCoins) TimedRewardsManager::UnlockReward(TimedRewardType::DAILY_COINS);
+    if ((both || productId == NoAds) && !Pelloq::IsPremium()) Pelloq::EnablePremium();
+    if ((both || productId == DailyCoins) && !TimedRewardsManager::Owns(TimedRewardType::DAILY_COINS))
+        TimedRewardsManager::UnlockReward(TimedRewardType::DAILY_COINS);
+    return both || productId == NoAds || productId == DailyCoins;
+}
+} // namespace
+
+void Products::Unlock(const std::string& productId) {
+    if (!Grant(productId)) return;
+    if (const auto hub = GameManager::Instance(); hub && hub->PlayerRegistry())
+        hub->PlayerRegistry()->AddBoughtProduct(productId);
+}
+
+void Products::KeepBoughtProducts(PlayerRegistry& registry) {
+    for (const std::string& productId : std::vector(registry.BoughtProducts())) Grant(productId);
+    const auto has = [&](std::initializer_list<const char*> ids) {
+        return std::ranges::any_of(ids,
+                                   [&](const char* id) { return std::ranges::count(registry.BoughtProducts(), id); });
+    };
+    if (Pelloq::IsPremium() && !has({NoAds, NoAdsDailyCoins, FirstNoAdsDailyCoins})) registry.AddBoughtProduct(NoAds);
+    if (TimedRewardsManager::Owns(TimedRewardType::DAILY_COINS) &&
+        !has({DailyCoins, NoAdsDailyCoins, FirstNoAdsDailyCoins}))
+        registry.AddBoughtProduct(DailyCoins);
 }
 
 int IAPDatabase::CoinsOf(const std::string& productId) const {

@@ -6,6 +6,7 @@
 
 class Button;
 class Label;
+class PlayerRegistry;
 
 /// The store's identifiers.
 namespace Products {
@@ -20,8 +21,12 @@ inline constexpr const char* CoinPack3 = "com.ferrowind.burgovia.coinpack3";
 /// Sold on the lives refill screen.
 inline constexpr const char* InfiniteLives = "com.ferrowind.burgovia.infinitelives";
 
-/// Grants what is bought once and for all, which does no harm a second time. Other products are passed over.
+/// Grants what is bought once and for all, which does no harm a second time, and keeps it in the player's save as well
+/// as in the preferences. Other products are passed over.
 void Unlock(const std::string& productId);
+/// Grants again what the player's save holds as bought, and adds to it what only the preferences hold: whichever of
+/// the two files was damaged, what was bought stays.
+void KeepBoughtProducts(PlayerRegistry& registry);
 } // namespace Products
 
 /// How many coins the products hold: `content/tables/IAPDatabase.json`.

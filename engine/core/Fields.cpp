@@ -2,6 +2,8 @@
 
 #include "engine/core/Format.h"
 
+#include <algorithm>
+
 std::string_view fields_detail::NextName(std::string_view& names) {
     const std::string_view name = names.substr(0, names.find(','));
     names.remove_prefix(std::min(name.size() + 1, names.size()));
@@ -17,4 +19,14 @@ Color fields_detail::ReadColor(const Json& json) {
     }
     if (const auto parsed = Color::Parse(json.AsString())) return *parsed;
     throw JsonError("expected a colour such as \"#3D9BFF\"");
+}
+
+bool JsonFaults::TookDefault(std::string_view path) const {
+    // A place is within another when that one's path starts it, up to a dot or a bracket.
+    const auto within = [path](std::string_view outer) {
+        return path.starts_with(outer) &&
+               (path.size() == outer.size() || path[outer.size()] == '.' || path[outer.size()] == '[');
+    };
+    return std::ranges::any_of(unreadable, [&](const JsonError& error) { return within(error.path()); }) ||
+           std::ranges::any_of(missing, within);
 }

@@ -54,12 +54,14 @@ struct JsonFaults {
     std::vector<std::string> missing;
 
     bool empty() const { return unreadable.empty() && missing.empty(); }
+    /// Whether the value at that place, or what holds it, kept its default: "coins", "refillables[0].id".
+    bool TookDefault(std::string_view path) const;
 };
 
-/// Reads a record field by field, so that one bad value costs only itself. A field that is missing, of the wrong kind
-/// or out of range keeps what it had; records inside records and inside lists are read the same way, and an item of a
-/// list or a map that cannot be read is left out. Each is told in `faults`. Throws JsonError only when `json` is not
-/// an object.
+/// Reads a record field by field, so that one bad value costs only itself. A field that is missing, null, of the wrong
+/// kind or out of range keeps what it had; records inside records and inside lists are read the same way, and an item
+/// of a list or a map that cannot be read is left out. Each is told in `faults`. Throws JsonError only when `json` is
+/// not an object.
 template <class T>
 void FromJsonFieldByField(const Json& json, T& record, JsonFaults& faults);
 
@@ -185,11 +187,13 @@ struct Place {
 /// Reads one value where it can, and says whether it could. Records go on field by field.
 template <class T>
 bool ReadForgiving(const Json& json, T& value, const Place* place, JsonFaults& faults) {
-    if (json.isNull()) return true;
     const auto refuse = [&](const JsonError& error) {
         faults.unreadable.push_back(place ? place->Wrap(error) : error);
         return false;
     };
+    // A record never holds a null where a value belongs: it would pass for the default, unnoticed.
+    if (json.isNull())
+        return is<T, std::optional> || std::same_as<T, Json> || refuse(JsonError("expected a value, not null"));
     if constexpr (PlainRecord<T>) {
         if (!json.isObject()) return refuse(JsonError("expected an object"));
         value.fields([&](std::string_view key, auto& field) {

@@ -9,6 +9,16 @@
 
 namespace {
 constexpr size_t MaxDepth = 64;
+/// A text may hold this many numbers too large for any field before it counts as no JSON at all.
+constexpr int MaxTooLarge = 16;
+/// Stands in the text for such a number while it is read again; the reader puts the number back.
+constexpr std::string_view TooLargeMark = "\\u0001a number too large\\u0001";
+
+/// Where the parser met a number that it cannot hold.
+struct Overflow {
+    size_t end;
+    std::string token;
+};
 
 const Json& Nothing() {
     static const Json nothing;
@@ -20,7 +30,9 @@ nlohmann::ordered_json ForWriting(const Json& json) {
     case Json::Kind::Null: return nullptr;
     case Json::Kind::Bool: return json.AsBool();
     case Json::Kind::Integer: return json.AsInt64();
-    case Json::Kind::Real: return json.AsDouble();
+    case Json::Kind::Real:
+        if (!json.TooLargeNumber().empty()) return nullptr;
+        return json.AsDouble();
     case Json::Kind::String: return json.AsString();
     default: break;
     }
@@ -54,6 +66,10 @@ struct JsonBuilder final : nlohmann::json::json_sax_t {
     }
     bool number_float(number_float_t value, const string_t&) override { return Put(value); }
     bool string(string_t& value) override {
+        if (!tooLarge.empty() && value ==
+                                     "\x01"
+                                     "a number too large\x01")
+            return Put(TooLarge());
         if (open.empty()) return Put(std::move(value));
         return open.back()->values_.emplace_back(std::move(value)), true;
     }
@@ -63,7 +79,21 @@ struct JsonBuilder final : nlohmann::json::json_sax_t {
     bool end_object() override { return Close(); }
     bool start_array(size_t) override { return Open(Json::NewArray()); }
     bool end_array() override { return Close(); }
-    bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
+    /// The numbers that stand for the marks, in the order of the text.
+    std::vector<std::string> tooLarge;
+    size_t nextTooLarge = 0;
+
+    /// One number too large to hold, such as 1e400, costs only the value it is: reading it as a number says so.
+    Json TooLarge() {
+        Json number;
+        number.kind_ = Json::Kind::Real;
+        number.text_ = tooLarge.at(std::min(nextTooLarge++, tooLarge.size() - 1));
+        number.real_ = number.text_.starts_with('-') ? -INFINITY : INFINITY;
+        return number;
+    }
+
+    bool parse_error(size_t position, const std::string& token, const nlohmann::json::exception& error) override {
+        if (error.id == 406 && position >= token.size()) throw Overflow{position, token};
         // The library quotes what it last read, which may be a secret or not even text.
         std::string_view what = error.what();
         what = what.substr(what.find("] ") + 2);
@@ -102,9 +132,23 @@ Json Json::NewObject(std::initializer_list<std::pair<std::string_view, Json>> me
 }
 
 Json Json::Parse(std::string_view text) {
-    JsonBuilder builder;
-    nlohmann::json::sax_parse(text, &builder);
-    return std::move(builder.root);
+    std::string marked;
+    std::vector<std::string> tooLarge;
+    for (;;) {
+        JsonBuilder builder;
+        builder.tooLarge = tooLarge;
+        try {
+            nlohmann::json::sax_parse(tooLarge.empty() ? text : std::string_view(marked), &builder);
+            return std::move(builder.root);
+        } catch (const Overflow& number) {
+            if (int(tooLarge.size()) == MaxTooLarge) throw JsonError("it holds too many numbers too large to read");
+            if (tooLarge.empty()) marked = text;
+            // The parser meets them from left to right, so the numbers are taken back in the order they are found.
+            marked.replace(number.end - number.token.size(), number.token.size(),
+                           "\"" + std::string(TooLargeMark) + "\"");
+            tooLarge.push_back(number.token);
+        }
+    }
 }
 
 namespace {
@@ -124,7 +168,11 @@ void WriteCompact(const Json& json, std::string& out) {
         out.append(digits, end);
         return;
     }
-    case Json::Kind::Real: out += DumpWithLibrary(json.AsDouble(), -1); return;
+    case Json::Kind::Real:
+        // A number too large to hold is written as it was found.
+        if (!json.TooLargeNumber().empty()) return void(out += json.TooLargeNumber());
+        out += DumpWithLibrary(json.AsDouble(), -1);
+        return;
     case Json::Kind::String: Json::AppendQuoted(out, json.AsString()); return;
     case Json::Kind::Array:
     case Json::Kind::Object: {
@@ -189,6 +237,7 @@ const std::vector<Json>& Json::AsArray() const { return Expect(Kind::Array, "a l
 const std::vector<std::string>& Json::keys() const { return Expect(Kind::Object, "an object"), keys_; }
 
 int64_t Json::AsInt64() const {
+    if (kind_ == Kind::Real && !std::isfinite(real_)) throw JsonError("the number is too large");
     if (kind_ == Kind::Real && real_ == std::trunc(real_) && std::abs(real_) < 9e18) return int64_t(real_);
     return Expect(Kind::Integer, "a whole number"), integer_;
 }
@@ -200,6 +249,7 @@ int Json::AsInt() const {
 
 double Json::AsDouble() const {
     if (kind_ == Kind::Integer) return double(integer_);
+    if (kind_ == Kind::Real && !std::isfinite(real_)) throw JsonError("the number is too large");
     return Expect(Kind::Real, "a number"), real_;
 }
 
@@ -244,7 +294,11 @@ void Json::Erase(std::string_view key) {
 }
 
 bool Json::operator==(const Json& other) const {
-    if (isNumber() && other.isNumber() && kind_ != other.kind_) return AsDouble() == other.AsDouble();
+    // A number too large to hold equals none that can be held.
+    const auto number = [](const Json& json) {
+        return json.kind_ == Kind::Integer ? double(json.integer_) : json.real_;
+    };
+    if (isNumber() && other.isNumber() && kind_ != other.kind_) return number(*this) == number(other);
     return kind_ == other.kind_ && integer_ == other.integer_ && real_ == other.real_ && text_ == other.text_ &&
            keys_ == other.keys_ && values_ == other.values_;
 }

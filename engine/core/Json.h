@@ -77,6 +77,12 @@ public:
     const std::vector<Json>& values() const { return values_; }
     size_t size() const { return values_.size(); }
     const Json* Find(std::string_view key) const;
+    /// A number too large to hold, such as 1e400, as the text had it: it reads as a number that fits nothing, and is
+    /// written back unchanged. Empty for every other value.
+    const std::string& TooLargeNumber() const {
+        static const std::string none;
+        return kind_ == Kind::Real ? text_ : none;
+    }
     /// What is not there reads as null, so look-ups can be chained.
     const Json& operator[](std::string_view key) const;
     const Json& operator[](size_t index) const;

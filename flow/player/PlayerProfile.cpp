@@ -1,5 +1,25 @@
 #include "flow/player/PlayerProfile.h"
 
+#include "engine/core/Log.h"
+#include "services/settings/RemoteConfigLoader.h"
+
+void PlayerSave_0_1::Mend(const JsonFaults& faults) {
+    // No play makes either level smaller than its start, and the highest is never below the current one.
+    const bool currentLost = faults.TookDefault("currentLevel") || currentLevel < 0;
+    const bool highestLost = faults.TookDefault("highestLevelProgress") || highestLevelProgress < 1;
+    if (currentLost && !highestLost) {
+        Log::Warning("player_save takes its current level from its highest, {}", highestLevelProgress);
+        currentLevel = highestLevelProgress;
+    } else if (highestLost && !currentLost) {
+        highestLevelProgress = std::max(currentLevel, 1);
+        Log::Warning("player_save takes its highest level from its current one, {}", highestLevelProgress);
+    } else if (currentLost) {
+        currentLevel = 0, highestLevelProgress = 1;
+    }
+    // Whatever they were, the refill would bring them back to the maximum.
+    if (faults.TookDefault("lives")) lives = RemoteConfigLoader::LifeSystemSettings().maxLives;
+}
+
 PlayerProfile::PlayerProfile(std::shared_ptr<PlayerSave_0_1> record) : content(std::move(record)) {
     for (size_t i = 0; i < content->refillables.size(); ++i) _refillableProfiles.emplace_back(content->refillables, i);
 }

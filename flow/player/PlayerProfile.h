@@ -47,9 +47,20 @@ struct PlayerSave_0_1 : Save {
     /// The last match was won, and the town has not yet taken what the win gives it: its building and its chest
     /// point. It outlives a game closed on the result screen.
     bool levelSucceeded = false;
+    /// The store's products that are bought once and for all, such as no ads, which the preferences also hold: one
+    /// damaged file cannot take them away.
+    std::vector<std::string> boughtProducts;
 
     FIELDS(highestLevelProgress, currentLevel, lastLevelSucceeded, coins, crowns, lives, currentRegion, onboardingEnded,
-           ownStarterPack, _dailyChallengeSave, _powerUps, refillables, _tutorials, unlimitedLivesEnd, levelSucceeded)
+           ownStarterPack, _dailyChallengeSave, _powerUps, refillables, _tutorials, unlimitedLivesEnd, levelSucceeded,
+           boughtProducts)
+
+    /// Of the two levels, one that cannot be read is taken from the other; lives that cannot be read are full.
+    void Mend(const JsonFaults& faults);
+    /// Whether this copy has come at least as far as the other, so that it may replace it unasked.
+    bool IsAsFarAs(const PlayerSave_0_1& other) const {
+        return highestLevelProgress >= other.highestLevelProgress && currentLevel >= other.currentLevel;
+    }
 };
 
 /// Wraps the player's record, and keeps a refill state for each currency that refills. It announces nothing.

@@ -58,6 +58,13 @@ public:
     /// Adds to the stock, which may still be the starting stock.
     void AddPowerUp(const std::string& powerId, int quantity);
 
+    const std::vector<std::string>& BoughtProducts() const { return record().boughtProducts; }
+    /// Keeps a product that is bought once and for all, once.
+    void AddBoughtProduct(const std::string& productId) {
+        if (std::ranges::count(BoughtProducts(), productId) == 0)
+            record().boughtProducts.push_back(productId), OnChanged();
+    }
+
     bool HasSeenTutorial(TutorialStep step) const;
     void SetTutorialAsSeen(TutorialStep step);
 

@@ -1,11 +1,23 @@
 #include "modes/settings/UIAccountMergeView.h"
 
 #include "engine/ui/Ui.h"
+#include "flow/GameManager.h"
 #include "flow/GameUi.h"
+#include "flow/player/PlayerRegistry.h"
 #include "foundation/localisation/LocManager.h"
+#include "modes/onboarding/TutorialUi.h"
 #include "services/persistence/RebootManager.h"
+#include "services/persistence/SaveFiles.h"
 #include "services/server/NakamaServer.h"
 #include "services/server/NakamaServerInitialization.h"
+#include "services/server/NakamaStorageService.h"
+
+namespace {
+/// A copy's level and coins, as the menu and the coin counter show them.
+std::string Summary(int level, int coins) {
+    return LocManager::LevelName(level) + "\n<sprite=0> " + LocManager::Count(coins);
+}
+} // namespace
 
 void UIAccountMergeView::ShowIfChoicePending(GameUi& panels) {
     const auto session = FindInScene<NakamaServerInitialization>();
@@ -26,7 +38,44 @@ void UIAccountMergeView::OnOpen() {
     if (promptDescriptionText)
         LocManager::SetText(promptDescriptionText, LocManager::Get(anotherDevice ? "AccountMerge.OtherDeviceDescription"
                                                                                  : "AccountMerge.Description"));
+    // This device's copy as the game holds it, even as it changes behind the question.
+    const auto hub = GameManager::Instance();
+    if (hub && hub->PlayerRegistry()) {
+        const auto refresh = [this, hub] {
+            if (hub) LocManager::SetText(localSummaryText, Summary(hub->LevelProgress, hub->Coins()));
+        };
+        hub->PlayerRegistry()->OnChanged.Remove(this);
+        hub->PlayerRegistry()->OnChanged.Add(this, refresh);
+        refresh();
+    }
+    LocManager::SetText(onlineSummaryText, "…");
+    ReadCloudCopy();
     ShowPrompt();
+}
+
+void UIAccountMergeView::ReadCloudCopy() {
+    const auto session = FindInScene<NakamaServerInitialization>();
+    if (!IsVisible() || !session || session->NakamaServer().DisableServer()) return;
+    NakamaServer& server = session->NakamaServer();
+    if (!server.IsUserAuthenticated()) {
+        Timer::After(this, 0.5, [this] { ReadCloudCopy(); });
+        return;
+    }
+    const StorageObjectId id{SaveFile::DefaultCollection, "player_save", server.UserId()};
+    server.GetService<NakamaStorageService>()->ReadStateObject(
+        id,
+        [self = Ref(this)](const std::optional<StorageObject>& copy) {
+            if (!self) return;
+            // Asked again a moment later, until the server answers.
+            if (!copy) return void(Timer::After(self, 2, [self] { self->ReadCloudCopy(); }));
+            PlayerSave_0_1 record;
+            try {
+                if (!copy->Value.empty()) ReadRecord(Json::Parse(copy->Value), record);
+            } catch (const JsonError&) {
+            }
+            LocManager::SetText(self->onlineSummaryText, Summary(record.currentLevel, record.coins));
+        },
+        false);
 }
 
 void UIAccountMergeView::ShowPrompt() {
@@ -49,6 +98,11 @@ void UIAccountMergeView::OnLocalClicked() {
     ShowWarning(LocManager::Get("AccountMerge.DeviceSaveWarningDescription"), [this] { OnConfirmDeviceSave(); });
 }
 
+void UIAccountMergeView::OnCloseClicked() {
+    _onContinueCallback = {};
+    Show(false);
+}
+
 void UIAccountMergeView::OnConfirmClicked() {
     if (const Action action = std::exchange(_onContinueCallback, {})) action();
 }
@@ -58,7 +112,14 @@ void UIAccountMergeView::OnCancelClicked() {
     ShowPrompt();
 }
 
-void UIAccountMergeView::OnConfirmCloudSave() { FindInScene<RebootManager>()->OnAccountMerged(); }
+void UIAccountMergeView::OnConfirmCloudSave() {
+    Show(false);
+    // The device's progress is kept until the cloud's is in hand; without it, the question waits for the next menu.
+    FindInScene<RebootManager>()->TakeCloudProgress([] {
+        if (const auto hub = GameManager::Instance())
+            hub->gameUi->tutorialUi()->ShowTextOnly(LocManager::Get("AccountMerge.CloudUnreachable"));
+    });
+}
 
 void UIAccountMergeView::OnConfirmDeviceSave() {
     FindInScene<RebootManager>()->KeepDeviceProgress();

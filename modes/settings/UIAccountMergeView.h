@@ -12,6 +12,8 @@ public:
     Ref<Button> onlineButton, localButton, closeButton;
     Ref<Object> promptGroup, confirmationGroup;
     Ref<Label> promptDescriptionText;
+    /// What the cloud's copy and this device's hold: the level and the coins.
+    Ref<Label> onlineSummaryText, localSummaryText;
     Ref<Label> confirmationDescriptionText;
     Ref<Button> confirmWarningButton, cancelWarningButton;
 
@@ -23,8 +25,9 @@ public:
 
     void OnOnlineClicked();
     void OnLocalClicked();
-    /// To walk away is to keep what is on this device.
-    void OnCloseClicked() { OnLocalClicked(); }
+    /// Puts the question off: nothing is chosen, nothing of the records it is about is sent, and the next main menu
+    /// asks again.
+    void OnCloseClicked();
     void OnConfirmClicked();
     void OnCancelClicked();
 
@@ -34,6 +37,8 @@ protected:
     void OnOpen() override;
 
 private:
+    /// Reads the cloud's copy of the player's progress, as the server holds it now, without counting it as seen.
+    void ReadCloudCopy();
     void OnConfirmCloudSave();
     void OnConfirmDeviceSave();
 

@@ -26,6 +26,36 @@ void RebootManager::OnAccountMerged() {
     Reboot();
 }
 
+void RebootManager::TakeCloudProgress(std::function<void()> onUnreachable) {
+    const auto session = FindInScene<NakamaServerInitialization>();
+    if (!session || session->NakamaServer().DisableServer() || !session->NakamaServer().IsUserAuthenticated())
+        return onUnreachable();
+    NakamaServer& server = session->NakamaServer();
+    struct Reading {
+        std::map<std::string, std::string> copies;
+        size_t waiting = MetaMenuOptions::Keys.size();
+        bool over = false;
+    };
+    const auto reading = std::make_shared<Reading>();
+    const auto fail = [reading, onUnreachable] {
+        if (!std::exchange(reading->over, true)) onUnreachable();
+    };
+    Timer::After(this, CloudReadSeconds, fail);
+    for (const char* key : MetaMenuOptions::Keys)
+        server.GetService<NakamaStorageService>()->ReadStateObject(
+            {SaveFile::DefaultCollection, key, server.UserId()},
+            [self = Ref(this), reading, key = std::string(key), fail](const std::optional<StorageObject>& copy) {
+                if (!self || reading->over) return;
+                if (!copy) return fail();
+                reading->copies[key] = copy->Value;
+                if (--reading->waiting > 0) return;
+                if (!MetaMenuOptions::ReplaceAllWith(reading->copies)) return fail();
+                reading->over = true;
+                EndMergeChoice();
+                self->Reboot();
+            });
+}
+
 void RebootManager::KeepDeviceProgress() {
     const auto storage = EndMergeChoice();
     if (!storage) return;

@@ -13,6 +13,9 @@ public:
 
     /// The cloud's progress: forgets this device's, and restarts.
     void OnAccountMerged();
+    /// The cloud's progress, read first: once every record's copy is in hand, they replace this device's and the game
+    /// restarts. A server that cannot be read within a few seconds changes nothing, and is told.
+    void TakeCloudProgress(std::function<void()> onUnreachable);
     /// This device's progress: it replaces the cloud's.
     void KeepDeviceProgress();
     void Reboot();
@@ -21,4 +24,7 @@ public:
 
 private:
     Routine Restart();
+
+    /// How long the player waits for the cloud's copies.
+    static constexpr double CloudReadSeconds = 3;
 };

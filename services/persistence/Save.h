@@ -6,6 +6,16 @@
 /// The base of every save record: plain public fields, listed with FIELDS. A new format is a new class.
 struct Save {};
 
+/// Reads a record field by field. A value that cannot be read takes its default, unless the rest of the record says
+/// what it must be: a record that knows has `void Mend(const JsonFaults&)`, which is given what took its default.
+template <class Record>
+JsonFaults ReadRecord(const Json& json, Record& record) {
+    JsonFaults faults;
+    FromJsonFieldByField(json, record, faults);
+    if constexpr (requires { record.Mend(faults); }) record.Mend(faults);
+    return faults;
+}
+
 /// What a save manager needs of a feature's registry.
 class IRegistry : public Tracked {
 public:

@@ -22,11 +22,15 @@ void SaveFile::MarkUnconfirmed() {
 }
 
 void SaveFile::Confirm() {
-    Files::Delete(lateCopyPath_);
-    Preferences::DeleteKey(unconfirmedKey_);
+    ForgetLateCopy();
+    ForgetUnconfirmed();
 }
 
-void SaveFile::KeepLateCopy(const std::string& text) { Files::Write(lateCopyPath_, text); }
+void SaveFile::ForgetLateCopy() { Files::Delete(lateCopyPath_); }
+
+void SaveFile::ForgetUnconfirmed() { Preferences::DeleteKey(unconfirmedKey_); }
+
+bool SaveFile::KeepLateCopy(const std::string& text) { return Files::Write(lateCopyPath_, text); }
 
 void SaveFile::AdoptLateCopy() {
     if (const auto copy = LateCopy()) AdoptLateCopy(*copy);
@@ -48,6 +52,25 @@ bool SaveFile::SetLateCopyAside() { return Files::SetAside(lateCopyPath_).has_va
 int SaveFile::ResetCount() { return *resetCount; }
 
 void MetaMenuOptions::CleaCache(const std::string& path) { Files::Delete(path); }
+
+bool MetaMenuOptions::ReplaceAllWith(const std::map<std::string, std::string>& copies) {
+    for (const auto& [key, copy] : copies)
+        if (!copy.empty() && !SaveFile(key).KeepLateCopy(copy)) {
+            for (const auto& [other, unused] : copies) SaveFile(other).ForgetLateCopy();
+            return false;
+        }
+    ++*resetCount;
+    for (const char* key : Keys) {
+        SaveFile file(key);
+        file.ForgetUnconfirmed();
+        const auto copy = copies.find(key);
+        if (copy != copies.end() && !copy->second.empty())
+            file.AdoptLateCopy();
+        else if (Files::Exists(file.path()))
+            Files::SetAside(file.path(), "superseded");
+    }
+    return true;
+}
 
 void MetaMenuOptions::ClearAllCacheAtRuntime() {
     ++*resetCount;

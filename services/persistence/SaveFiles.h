@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -22,9 +23,12 @@ public:
     void MarkUnconfirmed();
     /// Declares the local record the true one.
     void Confirm();
+    void ForgetLateCopy();
+    /// Forgets that the record started fresh without the server's word, as when the server's copy is to replace it.
+    void ForgetUnconfirmed();
 
-    /// Keeps a server copy that turned up late, for the next load.
-    void KeepLateCopy(const std::string& text);
+    /// Keeps a server copy that turned up late, for the next load. Says whether it is kept.
+    bool KeepLateCopy(const std::string& text);
     /// Makes the late copy the record, if there is one, and sets the file aside.
     void AdoptLateCopy();
     /// The late copy, if there is one.
@@ -57,4 +61,8 @@ public:
     static void CleaCache(const std::string& path);
     /// Deletes all six, for good: the records that are loaded now are never written again.
     static void ClearAllCacheAtRuntime();
+    /// Makes the server's copies, one a key, the records of the next load, and sets aside the files of the keys that
+    /// the server has none of; the device's files are set aside only once every copy is kept on the device. The records
+    /// that are loaded now are never written again. Says whether every copy could be kept; if not, nothing changes.
+    static bool ReplaceAllWith(const std::map<std::string, std::string>& copies);
 };

@@ -25,10 +25,8 @@ public:
         const auto spare = std::make_shared<Record>();
         Load(
             [spare](const Json& json) {
-                JsonFaults faults;
                 *spare = Record();
-                FromJsonFieldByField(json, *spare, faults);
-                return faults;
+                return ReadRecord(json, *spare);
             },
             [record, spare] { *record = std::move(*spare); }, std::move(completion));
     }

@@ -87,10 +87,12 @@ std::optional<std::string> SyncService::ReadFile() {
     std::string problem = "it cannot be read";
     if (text) {
         const Verdict verdict = Inspect(*text, name);
-        // The text is kept as it was found; the mended record takes the file's place as soon as it is applied.
-        if (verdict.mended)
-            if (const auto aside = Files::KeepAside(path, *text))
-                Log::Info("The damaged {} is kept as {}", name, aside->substr(aside->rfind('/') + 1));
+        // The text is kept as it was found; the mended record takes the file's place as soon as it is applied, but
+        // not before the copy is safe.
+        if (verdict.mended) {
+            foundText_ = *text;
+            KeepFoundText();
+        }
         if (!verdict.unusable) return text;
         problem = verdict.unusable->what();
     }
@@ -100,6 +102,15 @@ std::optional<std::string> SyncService::ReadFile() {
     else
         Log::Error("{} is damaged and is set aside: {}", name, problem);
     return {};
+}
+
+bool SyncService::KeepFoundText() {
+    if (!foundText_) return true;
+    const auto aside = Files::KeepAside(SaveFullPath(), *foundText_);
+    if (!aside) return false;
+    Log::Info("The damaged {}.json is kept as {}", _key, aside->substr(aside->rfind('/') + 1));
+    foundText_.reset();
+    return true;
 }
 
 void SyncService::TryGet(Check check, Loaded completion) {
@@ -134,6 +145,16 @@ void SyncService::AdoptLateCopy() {
     std::string problem = "it is empty";
     if (!copy->empty()) try {
             check_(*copy);
+            // Where the device has progress that the copy lacks, the player says which wins; the copy waits for that.
+            if (_server && _server->IsMergeChoicePending()) return;
+            const auto device = Files::Read(SaveFullPath());
+            if (device && !device->empty() && *MayAdoptLateCopy && !(*MayAdoptLateCopy)(_key, *device, *copy)) {
+                Log::Info(
+                    "The server's copy of {} that came late holds less than this device's, so the player is asked",
+                    _key);
+                if (_server && !_server->DisableServer()) _server->AskWhichProgress();
+                return;
+            }
             return file_.AdoptLateCopy(*copy);
         } catch (const JsonError& error) {
             problem = error.what();
@@ -169,17 +190,22 @@ void SyncService::OnServerAnswer(const std::optional<StorageObject>& answer) {
         const std::string source = "The server's copy of " + _key;
         const Verdict verdict = Inspect(answer->Value, source);
         if (!verdict.unusable) copy = answer->Value;
+        bool keptHere = false;
         if (verdict.unusable || verdict.mended) {
-            const auto aside = Files::KeepAside(SaveFullPath() + ".server", answer->Value);
+            keptHere = Files::KeepAside(SaveFullPath() + ".server", answer->Value).has_value();
             if (verdict.unusable)
-                Log::Error("{} is damaged{}: {}", source, aside ? " and is kept on the device" : "",
+                Log::Error("{} is damaged{}: {}", source, keptHere ? " and is kept on the device" : "",
                            verdict.unusable->what());
         }
-        // What the record cannot take at all is copied on the server too, before anything replaces it there.
-        if (verdict.unusable) BackUpOnServer(answer->Value);
+        // What the record cannot take at all is copied on the server too, before anything replaces it there, and so is
+        // a copy mended here that the device could not keep as it came.
+        if (verdict.unusable || (verdict.mended && !keptHere)) BackUpOnServer(answer->Value);
     }
 
-    if (copy && !waitingLoad_) return file_.KeepLateCopy(*copy);
+    if (copy && !waitingLoad_) {
+        file_.KeepLateCopy(*copy);
+        return;
+    }
     file_.Confirm();
     if (waitingLoad_) return EndLoad(copy);
     if (const auto text = Files::Read(SaveFullPath())) Write(_key, *text);
@@ -231,7 +257,8 @@ bool SyncService::Put(const std::string& text, bool evenIfUnchanged) {
         // A damaged file that could not be moved is never written over: the record is not kept until it can be moved.
         if (fileIsStuck_ && Files::SetAside(SaveFullPath()))
             fileIsStuck_ = false, Log::Error("{}.json, which is damaged, is set aside at last", _key);
-        fileHoldsLastText_ = !fileIsStuck_ && Files::Write(SaveFullPath(), text);
+        // Nor is a damaged file replaced by its mended record before the text as it was found is kept beside it.
+        fileHoldsLastText_ = !fileIsStuck_ && KeepFoundText() && Files::Write(SaveFullPath(), text);
     }
     // The server is told in any case: it sends only what it has not had.
     if (!file_.IsUnconfirmed()) Write(_key, text);

@@ -23,6 +23,11 @@ public:
     const std::optional<std::string>& LastText() const { return lastText_; }
     /// The transport of a record under way, or null.
     static Ref<SyncService> Find(const std::string& key);
+    /// Whether a copy that the server sent late may replace the device's record of that key without asking, as when the
+    /// device has nothing that the copy lacks. Whoever knows what a record's progress is sets it; unset, it may.
+    using LateCopyJudge =
+        std::function<bool(const std::string& key, const std::string& device, const std::string& copy)>;
+    static inline RunStatic<LateCopyJudge> MayAdoptLateCopy;
 
     /// Completes once: at once if there is a file or no server, else within the time that loads may still wait.
     void TryGet(Check check, Loaded completion);
@@ -51,6 +56,8 @@ private:
     Verdict Inspect(const std::string& text, const std::string& source) const;
 
     std::optional<std::string> ReadFile();
+    /// Keeps the damaged text that the file held beside it, if that is still to be done; says whether it is done.
+    bool KeepFoundText();
     /// Makes a copy that the server sent late the record, once it is known to be one.
     void AdoptLateCopy();
     void AskServer();
@@ -74,6 +81,8 @@ private:
     Timer giveUp_;
     /// A file that can be neither used nor moved is left as it is.
     bool fileIsStuck_ = false;
+    /// The damaged text of the file, until a copy of it is kept beside it.
+    std::optional<std::string> foundText_;
     std::optional<std::string> lastText_;
     /// Whether the file is known to hold `lastText_`; before that, the text read from it, if it was used.
     bool fileHoldsLastText_ = false;

@@ -65,6 +65,36 @@ TEST(Json, WritesOnOneLineAsTheLibraryDoes) {
     EXPECT_EQ(Json(std::string("\xC3\x28")).Dump(), "\"\xEF\xBF\xBD(\"");
 }
 
+TEST(Json, ReadsANumberTooLargeToHoldAsOneValueThatFitsNothing) {
+    const std::string digits = "1" + std::string(400, '0');
+    const std::string text = R"({"a": 1e400, "b": [-)" + digits + R"(, 2], "c": "\u0001", "d": 1e-400})";
+    const Json json = Json::Parse(text);
+    EXPECT_EQ(json["b"][1], Json(2));
+    EXPECT_EQ(json["c"], Json("\x01"));
+    EXPECT_EQ(json["d"], Json(0.0));
+    for (const Json* large : {&json["a"], &json["b"][0]}) {
+        EXPECT_TRUE(large->isNumber());
+        EXPECT_THAT([&] { large->AsInt(); }, ThrowsMessage<JsonError>(HasSubstr("too large")));
+        EXPECT_THAT([&] { large->AsFloat(); }, ThrowsMessage<JsonError>(HasSubstr("too large")));
+    }
+    EXPECT_EQ(json.Dump(), R"({"a":1e400,"b":[-)" + digits + R"(,2],"c":"\u0001","d":0.0})");
+    EXPECT_NE(json["a"], Json(1));
+    EXPECT_EQ(json["a"], Json::Parse("1e400"));
+
+    JsonFaults faults;
+    Record record;
+    FromJsonFieldByField(Json::Parse(R"({"share": 1e999, "items": [{"count": 1e400}, {"count": 4}]})"), record, faults);
+    EXPECT_EQ(record.share, 0.1f);
+    ASSERT_EQ(record.items.size(), 2u);
+    EXPECT_EQ(record.items[1].count, 4);
+    ASSERT_EQ(faults.unreadable.size(), 2u);
+    EXPECT_EQ(faults.unreadable[1].path(), "items[0].count");
+
+    std::string many = "[";
+    for (int i = 0; i < 40; ++i) many += "1e400,";
+    EXPECT_THAT([&] { Json::Parse(many + "1]"); }, ThrowsMessage<JsonError>(HasSubstr("too large")));
+}
+
 TEST(Content, ErrorsNameTheFileAndPathsCannotLeaveTheFolder) {
     Sandbox game;
     EXPECT_THAT([] { Asset<Record>("no/such"); }, ThrowsMessage<ContentError>(HasSubstr("content/no/such.json")));

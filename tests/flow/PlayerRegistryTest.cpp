@@ -15,7 +15,8 @@ TEST(PlayerRegistry, TheSaveKeepsItsFormat) {
         "crowns": 0, "lives": 0, "currentRegion": 0, "onboardingEnded": false, "ownStarterPack": false,
         "_dailyChallengeSave": {"lastDayPlayed": 0, "heartsLeft": -1, "completed": false, "rewards": "",
                                 "bossHead": "", "bossSword": "", "bossShield": ""},
-        "_powerUps": [], "refillables": [], "_tutorials": [], "unlimitedLivesEnd": "", "levelSucceeded": false})")
+        "_powerUps": [], "refillables": [], "_tutorials": [], "unlimitedLivesEnd": "", "levelSucceeded": false,
+        "boughtProducts": []})")
                   .Dump());
 }
 

@@ -58,7 +58,6 @@ std::vector<Damage> RuinousDamage() {
         {"a list", [](Text text) { return "[" + text + "]"; }},
         {"nested deeply", beginWith("\"a\":" + std::string(100'000, '[') + std::string(100'000, ']'))},
         {"bad UTF-8", beginWith("\"a\":\"\xC3\x28\xFF\"")},
-        {"a number beyond any type", beginWith("\"a\":1e999")},
     };
 }
 
@@ -66,6 +65,8 @@ std::vector<Damage> WildValues() {
     return {
         EachValue("wrong types", [](const Json& value) { return value.isString() ? Json(7) : Json("seven"); }),
         EachValue("huge numbers", [](const Json& value) { return value.isNumber() ? Json(1e30) : value; }),
+        EachValue("numbers beyond any type",
+                  [](const Json& value) { return value.isNumber() ? Json::Parse("1e999") : value; }),
         EachValue("unknown names", [](const Json& value) { return value.isString() ? Json("../{0}%s<b") : value; }),
         EachNumber(INT_MAX),
         EachNumber(INT_MIN),

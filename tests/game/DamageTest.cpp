@@ -216,7 +216,12 @@ RecordReaders ReadersOf() {
                 Destroy(&saves->object());
                 return ToJson(*record);
             },
-            [](const Json& json) { return ToJson(FromJson<Record>(json)); }};
+            [](const Json& json) {
+                // Sound but for what is left out, which the rest of the record may say.
+                Record record;
+                ReadRecord(json, record);
+                return ToJson(record);
+            }};
 }
 
 const std::map<std::string, RecordReaders>& Records() {

@@ -104,11 +104,17 @@ TEST_F(MergePrompt, TakesTheCloudsProgressAfterASecondThought) {
     EXPECT_TRUE(game.CanPress("_OnLinkToFacebookPressed"));
 }
 
-TEST_F(MergePrompt, AsksAgainAfterARestartAndClosingKeepsTheDevicesProgress) {
+TEST_F(MergePrompt, AsksAgainAfterARestartAndClosingPutsItOff) {
     game.Boot();
     game.Press("closeButton");
-    EXPECT_TRUE(game.Shows(LocManager::Get("AccountMerge.DeviceSaveWarningDescription")));
+    EXPECT_FALSE(game.Shows(LocManager::Get("AccountMerge.DeviceSaveWarningDescription")));
+    EXPECT_FALSE(game.IsOpen("UIAccountMergeView"));
+    game.Run(2s);
     EXPECT_EQ(CloudCoins(), 500);
+
+    game.Boot();
+    ASSERT_TRUE(game.RunPacedUntil([this] { return game.IsOpen("UIAccountMergeView"); }));
+    game.Press("localButton");
     game.Press("confirmWarningButton");
     EXPECT_FALSE(game.IsOpen("UIAccountMergeView"));
     EXPECT_TRUE(game.RunPacedUntil([this] { return CloudCoins() == 7; }));

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/Ui.h"
 #include "flow/GameManager.h"
+#include "flow/GameUi.h"
 #include "flow/player/PlayerRegistry.h"
 #include "foundation/localisation/LocManager.h"
+#include "modes/onboarding/TutorialUi.h"
+#include "modes/settings/UIAccountMergeView.h"
 #include "services/persistence/RebootManager.h"
 #include "tests/services/SaveRig.h"
 #include "tests/support/Playtest.h"
@@ -92,17 +96,26 @@ TEST(OnlineGame, RestartsInPlaceIntoTheCloudsProgress) {
     EXPECT_EQ(SaveRig::CoinsIn(server.Stored(older, "player_save")), 500);
 }
 
-TEST(OnlineGame, AnOlderCopyOfTheGameAsksBeforeItReplacesTheCloud) {
-    TestServer server;
+namespace {
+/// Another copy of the game, on this account, has come further than this one, which has just earned its eighth coin
+/// at level 2 and is asked which to keep. Gives the account's user id.
+std::string AskAboutAFurtherCopy(TestServer& server, Playtest& game) {
     const std::string user = server.AddAccount(KnownDevice);
-    // Another copy of the game, on this account, has come further than this one.
     server.Store(user, "player_save", R"({"currentLevel": 12, "highestLevelProgress": 12, "coins": 500})");
-    Playtest game;
     Connect(game, server);
     game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Player("coins", 7).Remote("MetaMode", 0);
     game.StartAtMenu(2);
     game.hub().ChangeCoinBalance(1);
-    ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }));
+    EXPECT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }));
+    return user;
+}
+} // namespace
+
+TEST(OnlineGame, AnOlderCopyOfTheGameAsksBeforeItReplacesTheCloud) {
+    TestServer server;
+    Playtest game;
+    const std::string user = AskAboutAFurtherCopy(server, game);
+    ASSERT_TRUE(game.IsOpen("UIAccountMergeView"));
     EXPECT_EQ(SaveRig::CoinsIn(server.Stored(user, "player_save")), 500);
 
     // Asked again at the next launch, the player takes the cloud's progress.
@@ -117,23 +130,165 @@ TEST(OnlineGame, AnOlderCopyOfTheGameAsksBeforeItReplacesTheCloud) {
     EXPECT_FALSE(game.IsOpen("UIAccountMergeView"));
 }
 
-TEST(OnlineGame, TheQuestionAboutAnotherDeviceFitsInEveryLanguage) {
+TEST(OnlineGame, ClosingTheQuestionPutsItOffAndChoosesNothing) {
     TestServer server;
-    for (int language = int(SystemLanguage::English); language <= int(SystemLanguage::Korean); ++language) {
+    Playtest game;
+    const std::string user = AskAboutAFurtherCopy(server, game);
+    ASSERT_TRUE(game.IsOpen("UIAccountMergeView"));
+
+    game.Press("closeButton");
+    EXPECT_FALSE(game.IsOpen("UIAccountMergeView"));
+    EXPECT_FALSE(game.CanPress("confirmWarningButton")) << "no choice waits to be confirmed";
+    game.hub().ChangeCoinBalance(1);
+    game.Run(3s);
+    EXPECT_EQ(SaveRig::CoinsIn(server.Stored(user, "player_save")), 500);
+
+    // The next main menu asks again, and so does the next launch; this time the player keeps the device's progress.
+    game.Boot();
+    ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }));
+    EXPECT_EQ(game.hub().Coins(), 9);
+    game.Press("localButton");
+    game.Press("confirmWarningButton");
+    EXPECT_TRUE(game.RunPacedUntil([&] { return SaveRig::CoinsIn(server.Stored(user, "player_save")) == 9; }));
+}
+
+// Each copy shows what it holds beside its button: the cloud's as the server gives it back, this device's as the game
+// holds it, even what was earned a moment ago.
+TEST(OnlineGame, TheQuestionShowsTheLevelAndCoinsOfEachCopy) {
+    TestServer server;
+    Playtest game;
+    const std::string user = AskAboutAFurtherCopy(server, game);
+    const UIAccountMergeView& prompt = *game.ui().AccountMergeView();
+    EXPECT_TRUE(game.RunPacedUntil([&] { return prompt.onlineSummaryText->text != "…"; }));
+    EXPECT_EQ(prompt.onlineSummaryText->text, LocManager::LevelName(12) + "\n<sprite=0> 500");
+    EXPECT_EQ(prompt.localSummaryText->text, LocManager::LevelName(2) + "\n<sprite=0> 8");
+
+    // Looking is not seeing: the device's choice still replaces the cloud's copy.
+    game.Press("localButton");
+    game.Press("confirmWarningButton");
+    EXPECT_TRUE(game.RunPacedUntil([&] { return SaveRig::CoinsIn(server.Stored(user, "player_save")) == 8; }));
+}
+
+// The cloud's copy is read before anything of the device's goes: a server that cannot be read leaves the device's
+// progress, says so, and asks again later.
+TEST(OnlineGame, TheCloudsCopyReplacesTheDevicesOnlyOnceItIsInHand) {
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "reads refused" : "reads too slow");
+        TestServer server;
         Playtest game;
-        game.setup.language = SystemLanguage(language);
-        Connect(game, server);
-        game.Preference(NakamaServer::MERGE_CHOICE_KEY, 2).StartAtMenu(3);
-        ASSERT_TRUE(game.IsOpen("UIAccountMergeView"));
-        const std::string description = LocManager::Get("AccountMerge.OtherDeviceDescription");
-        bool shown = false;
-        for (const ShownText& label : ShownTexts()) {
-            shown |= label.text == description;
-            EXPECT_FALSE(label.overflows) << label.text;
-            EXPECT_EQ(label.missingGlyphs, 0) << label.text;
-        }
-        EXPECT_TRUE(shown) << description;
+        const std::string user = AskAboutAFurtherCopy(server, game);
+        refused ? server.Fail(ReadRoute, 500, 13) : server.Delay(ReadRoute, 5);
+        game.Press("onlineButton");
+        game.Press("confirmWarningButton");
+        ASSERT_TRUE(game.RunPacedUntil([&] { return game.Shows(LocManager::Get("AccountMerge.CloudUnreachable")); }));
+        EXPECT_EQ(game.hub().LevelProgress, 2);
+        EXPECT_EQ(game.hub().Coins(), 8);
+        game.Press("OnOkButtonClicked");
+
+        game.Boot();
+        EXPECT_EQ(game.hub().LevelProgress, 2) << "not the first lesson";
+        EXPECT_EQ(game.hub().Coins(), 8);
+        ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); })) << "asked again";
+        EXPECT_EQ(SaveRig::CoinsIn(server.Stored(user, "player_save")), 500);
+
+        server.Recover();
+        game.Press("onlineButton");
+        game.Press("confirmWarningButton");
+        ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("MainMenuUi") && game.hub().Coins() == 500; }));
+        game.Boot();
+        EXPECT_EQ(game.hub().LevelProgress, 12);
+        EXPECT_EQ(game.hub().Coins(), 500);
+        EXPECT_FALSE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }, 2s));
+        EXPECT_EQ(SaveRig::CoinsIn(server.Stored(user, "player_save")), 500);
     }
+}
+
+// At a first start the server answered too late, so the game began afresh; its copy came while the player played.
+TEST(OnlineGame, ACopyThatCameLateReplacesOnlyAGameThatHasNotComeAsFar) {
+    for (const bool played : {true, false}) {
+        SCOPED_TRACE(played ? "played to level 20" : "a fresh start");
+        TestServer server;
+        const std::string user = server.AddAccount(KnownDevice);
+        server.Store(user, "player_save", R"({"currentLevel": 2, "highestLevelProgress": 2, "coins": 100})");
+        server.Delay(ReadRoute, 5);
+        Playtest game;
+        Connect(game, server);
+        game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Remote("MetaMode", 0).Boot();
+        if (played) {
+            PlayerRegistry& player = *game.hub().PlayerRegistry();
+            player.SetHighestLevelProgress(20);
+            player.SetLevel(20);
+            player.AddCoins(5000);
+        }
+        ASSERT_TRUE(game.RunPacedUntil([&] { return game.ReadFile("player_save.json.cloud").has_value(); }, 10s));
+        game.Quit();
+        server.Recover();
+
+        game.Boot();
+        if (!played) {
+            EXPECT_EQ(game.hub().LevelProgress, 2);
+            EXPECT_EQ(game.hub().Coins(), 100);
+            EXPECT_FALSE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }, 2s));
+            continue;
+        }
+        EXPECT_EQ(game.hub().LevelProgress, 20);
+        EXPECT_EQ(game.hub().Coins(), 5000);
+        ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }));
+        const UIAccountMergeView& prompt = *game.ui().AccountMergeView();
+        EXPECT_TRUE(game.RunPacedUntil([&] { return prompt.onlineSummaryText->text != "…"; }));
+        EXPECT_EQ(prompt.onlineSummaryText->text, LocManager::LevelName(2) + "\n<sprite=0> 100");
+        EXPECT_EQ(prompt.localSummaryText->text, LocManager::LevelName(20) + "\n<sprite=0> " + LocManager::Count(5000));
+        game.Press("localButton");
+        game.Press("confirmWarningButton");
+        EXPECT_TRUE(game.RunPacedUntil([&] { return SaveRig::CoinsIn(server.Stored(user, "player_save")) == 5000; }));
+
+        game.Boot();
+        EXPECT_EQ(game.hub().LevelProgress, 20);
+        EXPECT_EQ(game.hub().Coins(), 5000);
+        EXPECT_FALSE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }, 2s));
+    }
+}
+
+TEST(OnlineGame, TheQuestionAboutAnotherDeviceFitsInEveryLanguageAndShape) {
+    TestServer server;
+    const std::string user = server.AddAccount(KnownDevice);
+    server.Store(user, "player_save", R"({"currentLevel": 1234, "highestLevelProgress": 1234, "coins": 123456789})");
+    for (const Vec2i& shape : {Vec2i{540, 960}, Vec2i{540, 720}, Vec2i{540, 1260}})
+        for (int language = int(SystemLanguage::English); language <= int(SystemLanguage::Korean); ++language) {
+            SCOPED_TRACE(fmt::format("{}x{} in {}", shape.x, shape.y, EnumName(SystemLanguage(language))));
+            Playtest game;
+            game.setup.language = SystemLanguage(language);
+            game.setup.screenSize = shape;
+            Connect(game, server);
+            game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Player("coins", 987654);
+            game.Preference(NakamaServer::MERGE_CHOICE_KEY, 2).StartAtMenu(3);
+            ASSERT_TRUE(game.IsOpen("UIAccountMergeView"));
+            const UIAccountMergeView& prompt = *game.ui().AccountMergeView();
+            ASSERT_TRUE(game.RunPacedUntil([&] { return prompt.onlineSummaryText->text != "…"; }));
+            const std::string description = LocManager::Get("AccountMerge.OtherDeviceDescription");
+            int shown = 0;
+            for (const ShownText& label : ShownTexts()) {
+                shown += label.text == description || label.text == prompt.onlineSummaryText->text ||
+                         label.text == prompt.localSummaryText->text;
+                EXPECT_FALSE(label.overflows) << label.text;
+                EXPECT_FALSE(label.leavesSafeArea) << label.text;
+                EXPECT_EQ(label.missingGlyphs, 0) << label.text;
+            }
+            EXPECT_EQ(shown, 3) << description;
+
+            // And the notice of a server that could not be read.
+            game.ui().AccountMergeView()->Show(false);
+            game.ui().tutorialUi()->ShowTextOnly(LocManager::Get("AccountMerge.CloudUnreachable"));
+            game.Run(1s);
+            bool noticed = false;
+            for (const ShownText& label : ShownTexts()) {
+                noticed |= label.text == LocManager::Get("AccountMerge.CloudUnreachable");
+                EXPECT_FALSE(label.overflows) << label.text;
+                EXPECT_FALSE(label.leavesSafeArea) << label.text;
+                EXPECT_EQ(label.missingGlyphs, 0) << label.text;
+            }
+            EXPECT_TRUE(noticed);
+        }
 }
 
 TEST(OnlineGame, EveryMenuCopesWithSavesThatArriveLate) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <cctype>
 #include <condition_variable>
 #include <ctime>
 #include <map>
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include "engine/core/Base64.h"
+#include "engine/core/Json.h"
 
 namespace {
 
@@ -25,25 +27,103 @@ struct Refusal {
     std::string message;
 };
 
-/// A stored value as the server gives it back: keys by length and then bytes, a space after every colon and comma.
-std::string Reserialised(const json& value) {
-    if (value.is_object()) {
-        std::vector<std::string> keys;
-        for (const auto& [key, item] : value.items()) keys.push_back(key);
-        std::ranges::sort(keys, [](const std::string& a, const std::string& b) {
-            return a.size() != b.size() ? a.size() < b.size() : a < b;
-        });
-        std::string text = "{";
-        for (const std::string& key : keys)
-            text += (text.size() > 1 ? ", " : "") + json(key).dump() + ": " + Reserialised(value[key]);
-        return text + "}";
+/// A number as the server's database writes it: every digit, no exponent, and as many decimals as were sent.
+std::string PlainNumber(std::string_view number) {
+    std::string sign;
+    if (number.starts_with('-')) sign = "-", number.remove_prefix(1);
+    const size_t e = number.find_first_of("eE");
+    const int exponent = e == number.npos ? 0 : std::stoi(std::string(number.substr(e + 1)));
+    const std::string_view mantissa = number.substr(0, e);
+    const size_t point = mantissa.find('.');
+    const std::string whole(mantissa.substr(0, point));
+    const std::string fraction(point == mantissa.npos ? "" : mantissa.substr(point + 1));
+    std::string digits = whole + fraction;
+    long long at = static_cast<long long>(whole.size()) + exponent;
+    const long long scale = std::max(0LL, static_cast<long long>(fraction.size()) - exponent);
+    if (at <= 0) digits.insert(0, static_cast<size_t>(1 - at), '0'), at = 1;
+    const long long wanted = at + scale;
+    if (static_cast<long long>(digits.size()) < wanted) digits.append(static_cast<size_t>(wanted) - digits.size(), '0');
+    digits.resize(static_cast<size_t>(wanted));
+    std::string integer = digits.substr(0, static_cast<size_t>(at));
+    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size() - 1));
+    std::string text = integer + (scale > 0 ? "." + digits.substr(static_cast<size_t>(at)) : "");
+    if (text.find_first_not_of("0.") == text.npos) sign.clear();
+    return sign + text;
+}
+
+/// Writes the next value of a text that is known to be JSON as the server gives it back: keys by length and then bytes
+/// with a space after every colon and comma, or, for `Stored`, keys by bytes and no spaces.
+std::string Canonical(std::string_view& text, bool asServed) {
+    const auto skip = [&] {
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    };
+    const auto take = [&](size_t count) {
+        const std::string_view taken = text.substr(0, count);
+        text.remove_prefix(count);
+        return taken;
+    };
+    const std::string comma = asServed ? ", " : ",", colon = asServed ? ": " : ":";
+    skip();
+    const char first = text.front();
+    if (first == '{' || first == '[') {
+        take(1);
+        std::vector<std::pair<std::string, std::string>> members;
+        for (skip(); text.front() != (first == '{' ? '}' : ']'); skip()) {
+            if (text.front() == ',') take(1), skip();
+            std::string key;
+            if (first == '{') {
+                key = json::parse(Canonical(text, false)).get<std::string>();
+                skip();
+                take(1);
+            }
+            members.emplace_back(std::move(key), Canonical(text, asServed));
+        }
+        take(1);
+        if (first == '{')
+            std::ranges::sort(members, [&](const auto& a, const auto& b) {
+                return asServed && a.first.size() != b.first.size() ? a.first.size() < b.first.size()
+                                                                    : a.first < b.first;
+            });
+        std::string out(1, first);
+        for (const auto& [key, value] : members)
+            out += (out.size() > 1 ? comma : "") + (first == '{' ? json(key).dump() + colon : "") + value;
+        return out + (first == '{' ? '}' : ']');
     }
-    if (value.is_array()) {
-        std::string text = "[";
-        for (const json& item : value) text += (text.size() > 1 ? ", " : "") + Reserialised(item);
-        return text + "]";
+    if (first == '"') {
+        size_t end = 1;
+        while (text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+        return json::parse(take(end + 1)).dump();
     }
-    return value.dump();
+    const size_t end = std::min(text.find_first_of(",]} \t\r\n"), text.size());
+    const std::string_view token = take(end);
+    return first == '-' || std::isdigit(static_cast<unsigned char>(first)) ? PlainNumber(token) : std::string(token);
+}
+
+std::string Reserialised(const std::string& value, bool asServed = true) {
+    std::string_view text = value;
+    return Canonical(text, asServed);
+}
+
+/// The database keeps no NUL, nor half of a surrogate pair; such a value fails the whole write.
+bool CannotBeStored(std::string_view text) {
+    bool highBefore = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\\') {
+            if (highBefore) return true;
+            continue;
+        }
+        if (text[at + 1] != 'u') {
+            if (highBefore) return true;
+            ++at;
+            continue;
+        }
+        const int unit = std::stoi(std::string(text.substr(at + 2, 4)), nullptr, 16);
+        const bool high = unit >= 0xD800 && unit < 0xDC00, low = unit >= 0xDC00 && unit < 0xE000;
+        if (unit == 0 || (low && !highBefore) || (highBefore && !low)) return true;
+        highBefore = high;
+        at += 5;
+    }
+    return highBefore;
 }
 
 /// Opaque, as the server's are, and the same for the same text sent.
@@ -88,7 +168,8 @@ struct TestServer::State {
         int times;
     };
     struct StoredObject {
-        json value;
+        /// As it was written.
+        std::string text;
         std::string version;
     };
 
@@ -218,8 +299,15 @@ struct TestServer::State {
         std::vector<std::pair<std::tuple<std::string, std::string, std::string>, StoredObject>> accepted;
         for (const json& object : body.at("objects")) {
             const std::string text = object.at("value").get<std::string>();
-            json value = json::parse(text, nullptr, false);
-            if (!value.is_object()) throw Refusal{400, 3, "Value must be a JSON object."};
+            if (CannotBeStored(text)) throw Refusal{500, 13, "Error writing storage objects."};
+            // The game's reader takes numbers too large to hold, the library's takes any depth: either will do.
+            bool isObject = false;
+            try {
+                isObject = Json::Parse(text).isObject();
+            } catch (const JsonError&) {
+                isObject = json::accept(text) && json::parse(text).is_object();
+            }
+            if (!isObject) throw Refusal{400, 3, "Value must be a JSON object."};
             std::tuple<std::string, std::string, std::string> id{caller.id, object.at("collection"), object.at("key")};
             const auto stored = objects.find(id);
             if (object.contains("version")) {
@@ -228,7 +316,7 @@ struct TestServer::State {
                                                     : stored != objects.end() && stored->second.version == version;
                 if (!matches) throw Refusal{400, 3, "Storage write rejected - version check failed."};
             }
-            accepted.push_back({id, {value, VersionOfText(text)}});
+            accepted.push_back({id, {text, VersionOfText(text)}});
         }
         json answer;
         for (auto& [id, object] : accepted) {
@@ -246,7 +334,7 @@ struct TestServer::State {
         for (json id : body.at("object_ids")) {
             auto found = objects.find({caller.id, id.at("collection"), id.at("key")});
             if (id.value("user_id", "") != caller.id || found == objects.end()) continue;
-            id["value"] = Reserialised(found->second.value); // Never the bytes that were sent.
+            id["value"] = Reserialised(found->second.text); // Never the bytes that were sent.
             id["version"] = found->second.version;
             id["permission_read"] = 1;
             id["permission_write"] = 1;
@@ -430,7 +518,7 @@ std::vector<std::string> TestServer::Users() const {
 
 void TestServer::Store(const std::string& userId, const std::string& key, const std::string& value) {
     std::scoped_lock lock(state_->mutex);
-    state_->objects[{userId, SaveCollection, key}] = {json::parse(value), VersionOfText(value)};
+    state_->objects[{userId, SaveCollection, key}] = {value, VersionOfText(value)};
 }
 
 std::string TestServer::VersionOf(const std::string& userId, const std::string& key) const {
@@ -443,7 +531,7 @@ std::optional<std::string> TestServer::Stored(const std::string& userId, const s
     std::scoped_lock lock(state_->mutex);
     auto found = state_->objects.find({userId, SaveCollection, key});
     if (found == state_->objects.end()) return std::nullopt;
-    return found->second.value.dump();
+    return Reserialised(found->second.text, false);
 }
 
 std::vector<std::string> TestServer::Requests(const std::string& route) const {

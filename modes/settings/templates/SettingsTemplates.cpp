@@ -77,6 +77,10 @@ Ref<UIAccountMergeView> BuildAccountMerge(Object& root) {
     const auto choices = kit::Row(prompt, 40);
     screen->onlineButton = AddChoice(choices, "onlineButton", kit::Blue, "icons/cloud", "AccountMerge.Cloud");
     screen->localButton = AddChoice(choices, "localButton", kit::Green, "icons/phone", "AccountMerge.Device");
+    // What each copy holds, under its button.
+    const auto summaries = kit::Row(prompt, 40);
+    screen->onlineSummaryText = kit::Body(summaries, {}, 42).Size(370, 120).Name("onlineSummary");
+    screen->localSummaryText = kit::Body(summaries, {}, 42).Size(370, 120).Name("localSummary");
 
     screen->confirmationGroup = kit::Box(root, "confirmationGroup").Stretch();
     const auto warning = kit::Popup(screen->confirmationGroup, kit::Mood::Defeat);

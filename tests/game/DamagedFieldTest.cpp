@@ -1,0 +1,239 @@
+// A value of a save that cannot be read takes its default, and that default must not cost the player more than the
+// value held: where the rest of the record says what it must be, it comes from there. Each case is judged by what the
+// next launches show.
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "flow/GameManager.h"
+#include "flow/player/PlayerRegistry.h"
+#include "services/publisher/Pelloq.h"
+#include "tests/services/SaveRig.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Playtest.h"
+#include "tests/support/Shopper.h"
+
+namespace {
+/// A player's save, as a text, with every tutorial seen, so that nothing but the case stands between launch and menu.
+std::string PlayerText(const std::string& fields) {
+    std::string tutorials;
+    for (int step = 1; step < int(TutorialStep::COUNT); ++step)
+        tutorials += fmt::format("{}\"{}\"", step > 1 ? ", " : "", EnumName(TutorialStep(step)));
+    return fmt::format(R"({{"onboardingEnded": true, "_tutorials": [{}], {}}})", tutorials, fields);
+}
+
+void Plant(Playtest& game, const std::string& fields) {
+    game.Remote("MetaMode", 2).Remote("disableFS", true).Lives("enabled", true);
+    game.WriteFile("player_save.json", PlayerText(fields));
+}
+} // namespace
+
+TEST(DamagedField, LivesBelowTheMaximumRefillWhateverTheSaveSays) {
+    const char* cases[] = {
+        R"("currentLevel": 8, "highestLevelProgress": 8, "lives": "2")",
+        R"("currentLevel": 8, "highestLevelProgress": 8, "lives": null)",
+        R"("currentLevel": 8, "highestLevelProgress": 8, "lives": 1e400)",
+        R"("currentLevel": 8, "highestLevelProgress": 8, "lives": 0)",
+        R"("currentLevel": 8, "highestLevelProgress": 8, "lives": 0,
+            "refillables": [{"id": "life", "lastRefillTimestamp": ""}])",
+        R"("currentLevel": 8, "highestLevelProgress": 8, "lives": 0,
+            "refillables": [{"id": "life", "lastRefillTimestamp": 638000000000000000}])",
+        R"("currentLevel": 8, "highestLevelProgress": 8, "lives": 0, "refillables": {"life": 1})",
+    };
+    for (const char* fields : cases) {
+        SCOPED_TRACE(fields);
+        Playtest game;
+        Plant(game, fields);
+        game.Boot();
+        game.Run(1s);
+        // Lives that cannot be read are full, rather than none for the hours of a refill.
+        if (std::string_view(fields).find(R"("lives": 0)") == std::string_view::npos) EXPECT_EQ(game.hub().Lives(), 5);
+        game.Quit();
+
+        game.clock.now = game.clock.now + TimeSpan::FromDays(7);
+        game.Boot();
+        game.Run(1s);
+        EXPECT_EQ(game.hub().Lives(), 5);
+        game.Press("_OnPlayButtonPressed");
+        EXPECT_TRUE(game.RunUntil([&] { return game.IsOpen("HudUi"); }, 2s)) << "Play opens the match";
+        EXPECT_FALSE(game.IsOpen("LifeRefillController"));
+    }
+}
+
+TEST(DamagedField, OneLevelIsTakenFromTheOther) {
+    struct Case {
+        const char* fields;
+        int current, highest;
+    };
+    const Case cases[] = {
+        {R"("highestLevelProgress": 12, "coins": 50)", 12, 12},
+        {R"("highestLevelProgress": 12, "currentLevel": "12")", 12, 12},
+        {R"("highestLevelProgress": 12, "currentLevel": null)", 12, 12},
+        {R"("highestLevelProgress": 12, "currentLevel": -1)", 12, 12},
+        {R"("highestLevelProgress": 12, "currentLevel": 3000000000)", 12, 12},
+        {R"("currentLevel": 12, "highestLevelProgress": [12])", 12, 12},
+        {R"("currentLevel": 12)", 12, 12},
+        // Both sound: a level set back by hand stays where it was put.
+        {R"("currentLevel": 4, "highestLevelProgress": 12)", 4, 12},
+    };
+    for (const auto& [fields, current, highest] : cases) {
+        SCOPED_TRACE(fields);
+        Playtest game;
+        Plant(game, std::string(fields) + R"(, "lives": 5)");
+        for (int launch = 0; launch < 2; ++launch) {
+            game.Boot();
+            ASSERT_TRUE(game.RunUntil([&] { return game.IsOpen("MainMenuUi"); }, 5s))
+                << "not the first lesson but the menu, in " << Scenes::ActiveName();
+            EXPECT_EQ(game.hub().LevelProgress, current);
+            EXPECT_EQ(game.hub().PlayerRegistry()->HighestLevelProgress(), highest);
+            game.Quit();
+            EXPECT_EQ(game.ReadJson("player_save.json")["currentLevel"], Json(current));
+        }
+    }
+}
+
+TEST(DamagedField, ANumberTooLargeToHoldCostsOnlyItself) {
+    const std::string digits = "1" + std::string(400, '0');
+    for (const std::string& coins : {std::string("1e400"), digits, "-" + digits}) {
+        SCOPED_TRACE(coins.substr(0, 8));
+        const std::string text =
+            PlayerText(R"("currentLevel": 25, "highestLevelProgress": 25, "crowns": 4, "lives": 5, "coins": )" + coins);
+        Playtest game;
+        Plant(game, R"("lives": 5)");
+        game.WriteFile("player_save.json", text);
+        for (int launch = 0; launch < 2; ++launch) {
+            game.Boot();
+            EXPECT_EQ(game.hub().LevelProgress, 25);
+            EXPECT_EQ(game.hub().Crowns(), 4);
+            EXPECT_EQ(game.hub().Coins(), 0);
+            EXPECT_EQ(game.Logged("player_save.json is damaged at coins, which takes its default: the number is too "
+                                  "large"),
+                      1);
+        }
+        EXPECT_EQ(game.ReadFile("player_save.json.damaged"), text);
+    }
+}
+
+// A stock server keeps such a number and gives it back as its 401 digits; a copy read from it costs only that field.
+TEST(DamagedField, ANumberTooLargeToHoldFromTheServerCostsOnlyItself) {
+    TestServer server;
+    const std::string user = server.AddAccount(KnownDevice);
+    server.Store(
+        user, "player_save",
+        PlayerText(R"("currentLevel": 25, "highestLevelProgress": 25, "crowns": 4, "coins": 1e400, "x": 2.50)"));
+    ASSERT_THAT(*server.Stored(user, "player_save"), testing::HasSubstr(R"("coins":1)" + std::string(400, '0') + ","));
+    ASSERT_THAT(*server.Stored(user, "player_save"), testing::HasSubstr(R"("x":2.50)"));
+    Playtest game;
+    Connect(game, server);
+    game.Remote("MetaMode", 2).Remote("disableFS", true);
+    // In real time, so that the server has the time it would have.
+    game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Preference("GDPR", 1).Launch();
+    ASSERT_TRUE(
+        game.RunPacedUntil([] { return GameManager::Instance() && GameManager::Instance()->PlayerRegistry(); }));
+    EXPECT_EQ(game.hub().LevelProgress, 25);
+    EXPECT_EQ(game.hub().Crowns(), 4);
+    EXPECT_EQ(game.hub().Coins(), 0);
+    EXPECT_EQ(
+        game.Logged("The server's copy of player_save is damaged at coins, which takes its default: the number is "
+                    "too large"),
+        1);
+}
+
+// No file can be written at first, as on a full disk, so the damaged text cannot be kept beside the file. The mended
+// record must not take the file's place until it is.
+TEST(DamagedField, IsMendedOnDiskOnlyOnceTheTextAsFoundIsKept) {
+    const std::string text =
+        PlayerText(R"("currentLevel": 25, "highestLevelProgress": 25, "crowns": 4, "lives": 5, "coins": "4321")");
+    Playtest game;
+    Plant(game, R"("lives": 5)");
+    game.WriteFile("player_save.json", text);
+    game.Preference("GDPR", 1);
+    ChildProcess child([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit none{0, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+        try {
+            game.Launch();
+            if (!game.RunUntil([] { return GameManager::Instance() && GameManager::Instance()->PlayerRegistry(); }))
+                throw std::runtime_error("the game did not start in " + Scenes::ActiveName());
+            game.hub().ChangeCrownsBalance(1);
+            game.Run(2s);
+        } catch (...) {
+            setrlimit(RLIMIT_FSIZE, &limit);
+            throw;
+        }
+        setrlimit(RLIMIT_FSIZE, &limit);
+        game.Run(3s);
+        game.Quit();
+    });
+    ASSERT_EQ(child.ExitCode(), 0) << child.Output();
+    EXPECT_EQ(game.ReadFile("player_save.json.damaged"), text);
+
+    game.Boot();
+    EXPECT_EQ(game.hub().LevelProgress, 25);
+    EXPECT_EQ(game.hub().Crowns(), 5);
+}
+
+// What was bought once and for all is kept in two files; either may be damaged without its being lost.
+TEST(DamagedPreferences, KeepWhatWasBoughtAndNameWhatTheyLose) {
+    const auto buy = [](Playtest& game) {
+        game.Remote("MetaMode", 2).Remote("disableFS", true).StartAtMenu(12);
+        game.Press("_OnShopPressed");
+        Shopper::Buy(game, "noads");
+        Shopper::Buy(game, "dailycoins");
+        game.Quit();
+    };
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::string&)> damage;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"cut short", [](const std::string& text) { return text.substr(0, text.size() * 2 / 3); },
+         "preferences.json is damaged, and"},
+        {"premium as a text",
+         [](const std::string& text) {
+             Json json = Json::Parse(text);
+             json.Set("Pelloq.Premium", "1");
+             json.Set("DAILY_COINS_Owned", "1");
+             return json.Dump(2);
+         },
+         "preferences.json is damaged at Pelloq.Premium, which takes its default"},
+        {"gone", [](const std::string&) { return std::string(R"({"GDPR": 1})"); }, nullptr},
+    };
+    for (const auto& [name, damage, logged] : cases) {
+        SCOPED_TRACE(name);
+        Playtest game;
+        buy(game);
+        const std::string damaged = damage(*game.ReadFile("preferences.json"));
+        // As it is: consent given, and whatever survived.
+        game.WriteFile("preferences.json", damaged);
+        game.Launch();
+        game.Run(3s);
+        if (game.CanPress("_OnAcceptClicked")) game.Press("_OnAcceptClicked");
+        ASSERT_TRUE(game.RunUntil([&] { return game.IsOpen("MainMenuUi"); }, 10s));
+        EXPECT_TRUE(Pelloq::IsPremium());
+        if (logged) {
+            EXPECT_EQ(game.Logged(logged), 1);
+            EXPECT_EQ(game.ReadFile("preferences.json.damaged"), damaged);
+        }
+        game.Press("_OnShopPressed");
+        EXPECT_FALSE(game.CanPress("com.ferrowind.burgovia.noads")) << "not sold again";
+        EXPECT_TRUE(game.CanPress("_OnClaimFreeCoinsPressed")) << "the subscription's coins";
+    }
+
+    // And the other way round: a player's save that lost the list leaves what the preferences hold.
+    Playtest game;
+    buy(game);
+    Json save = game.ReadJson("player_save.json");
+    save.Set("boughtProducts", "noads");
+    game.WriteFile("player_save.json", save.Dump());
+    game.Boot();
+    EXPECT_TRUE(Pelloq::IsPremium());
+    game.Quit();
+    EXPECT_EQ(game.ReadJson("player_save.json")["boughtProducts"].size(), 2u);
+}
