@@ -421,9 +421,10 @@ TestServer::TestServer() : state_(std::make_unique<State>()) {
         state.Handle(request, response);
     };
     state.http.Get(".*", handle).Post(".*", handle).Put(".*", handle);
-    // An idle connection would hold a worker, and with it the end of the test.
-    state.http.set_keep_alive_max_count(1).set_tcp_nodelay(true);
-    state.http.new_task_queue = [] { return new httplib::ThreadPool(16); };
+    // Connections are kept open between requests, as a real server keeps them, so that a reply lost on one that the
+    // game used before meets libcurl's own resending. Each open connection holds a worker until the game closes it.
+    state.http.set_keep_alive_max_count(100).set_keep_alive_timeout(5).set_tcp_nodelay(true);
+    state.http.new_task_queue = [] { return new httplib::ThreadPool(32); };
     state.port = state.http.bind_to_any_port("127.0.0.1");
     state.thread = std::thread([&state] { state.http.listen_after_bind(); });
     while (!state.http.is_running()) std::this_thread::yield();

@@ -7,9 +7,10 @@
 #include <vector>
 
 /// A game server and Mixpanel endpoint on the loopback interface. It answers as a stock Nakama server does: sessions of
-/// 60 s, a `Date` header on every reply, stored values given back re-serialised, and real version checks. The two
-/// endpoints that were added to our own servers are there only when asked for. It can be told to fail, to lose its
-/// replies, to be slow or to stall. A route is written as method and path: "PUT /v2/storage".
+/// 60 s, a `Date` header on every reply, connections kept open between requests, stored values given back re-serialised
+/// (numbers as written), and real version checks. The two endpoints that were added to our own servers are there only
+/// when asked for. It can be told to fail, to lose its replies, to be slow or to stall. A route is written as method
+/// and path: "PUT /v2/storage".
 class TestServer {
 public:
     static constexpr const char* ServerKey = "loopback-server-key";
