@@ -87,7 +87,8 @@ BENCHMARK(SceneChangesAndMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::
 void GrowthOver200Matches(benchmark::State& state) {
     Playtest game(Edition::Release);
     game.Preference("Pelloq.Cohort", "classic_menu").Player("currentLevel", 30).Boot();
-    *LevelFile::Substitute = Board().Blue(40).Red(5).Neutral(2).Still().Text();
+    // The player wins each match by sending, so the towers grow as usual.
+    *LevelFile::Substitute = Board().Blue(40).Red(5).Neutral(2).Text();
     SceneTimer drawing(game, 500);
     SteadyPlayer player(game);
     player.ReachTheMenu();

@@ -37,7 +37,8 @@ public:
     Board& Script(BuildingTeam team, std::vector<SerializableEditorBotAction> steps);
     /// Lets the team's bot play freely, after its script if it has one.
     Board& Brain(BuildingTeam team, float minSeconds, float maxSeconds);
-    /// No building grows or sends by itself.
+    /// No building grows or sends by itself. Only a MatchPlaytest holds the board so: a level file cannot say it, and
+    /// a board that nobody sends from never ends.
     Board& Still();
 
     Board& Mode(EGameMode gameMode);
@@ -49,7 +50,7 @@ public:
     Board& Setting(std::string_view field, Json value);
     Board& LifeSetting(std::string_view field, Json value);
 
-    /// Empty for a campaign level.
+    /// Empty for a campaign level. It leaves out `still`.
     std::optional<LevelText> Text() const;
 
     LevelLayout layout;

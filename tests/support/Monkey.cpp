@@ -122,7 +122,7 @@ void Monkey::PlayWell() {
 void Monkey::ChooseBoards() {
     const float roll = dice_.Value();
     if (roll < 0.55f)
-        *LevelFile::Substitute = Board().Blue(40).Red(1).Still().Text();
+        *LevelFile::Substitute = Board().Blue(40).Red(1).Text();
     else if (roll < 0.7f)
         *LevelFile::Substitute = Board().Blue(1).Red(60).Red(60).Text();
     else

@@ -36,8 +36,9 @@ std::string DescribeMatch() {
     if (!referee) return "no match";
     std::string towers;
     for (const Ref<Building>& building : referee->buildings)
-        towers += fmt::format(" {}:{}{}{}", EnumName(building->team), building->Score,
-                              building->Frozen ? " frozen" : "", building->Immortal ? " shielded" : "");
+        towers += fmt::format(" {}:{}{}{}{} with {} lines", EnumName(building->team), building->Score,
+                              building->CanUpdate ? "" : " held", building->Frozen ? " frozen" : "",
+                              building->Immortal ? " shielded" : "", building->ConnectionCount());
     return fmt::format("time scale {}, input {}{}, finished {}; towers{}", Time::Scale(),
                        Input::HasQueued() ? "queued" : "idle", Input::ButtonHeld() ? " and held" : "",
                        referee->GameFinished, towers);
