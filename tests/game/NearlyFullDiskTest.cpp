@@ -14,6 +14,8 @@
 #include "tests/support/Shopper.h"
 
 namespace {
+constexpr int Coins = 1000;
+
 /// In the copy of the game: ends it, saying why, unless the condition holds.
 void Require(bool condition, std::string_view what) {
     if (condition) return;
@@ -43,6 +45,16 @@ void OpenChest(RewardsPlaytest& game, std::string_view chain) {
     game.RunUntil([&] { return game.CanPress("claimButton"); });
 }
 
+/// Opens the chest that the chain offers, which must be the one named, and takes what it pays.
+void TakeChest(RewardsPlaytest& game, std::string_view title, bool video, int pays) {
+    game.Press("chestButton");
+    EXPECT_TRUE(game.RunUntil([&] { return game.Shows(title); }));
+    game.PressWhenThere("claimButton");
+    if (video) game.PressWhenThere("finishAd");
+    game.PressWhenThere("skipButton");
+    EXPECT_EQ(game.player().Coins(), Coins + pays);
+}
+
 void OpenShop(RewardsPlaytest& game) {
     game.Open();
     game.Press("_OnShopPressed");
@@ -54,8 +66,6 @@ void OpenSkinShop(RewardsPlaytest& game) {
     game.Press("_OnCustomizationClicked");
     game.Run(0.5s);
 }
-
-constexpr int Coins = 1000;
 
 struct Grant {
     const char* name;
@@ -86,24 +96,11 @@ std::vector<Grant> Grants() {
          }},
         {"the free chest", [](RewardsPlaytest& game) { OpenChest(game, R"({"currentProgress": 3})"); },
          [](RewardsPlaytest& game) { game.Press("claimButton"); },
-         [](RewardsPlaytest& game) {
-             game.Press("chestButton");
-             EXPECT_TRUE(game.RunUntil([&] { return game.Shows("Common chest"); }));
-             game.PressWhenThere("claimButton");
-             game.PressWhenThere("skipButton");
-             EXPECT_EQ(game.player().Coins(), Coins + 40);
-         }},
+         [](RewardsPlaytest& game) { TakeChest(game, "Common chest", false, 40); }},
         {"the Rare chest's video",
          [](RewardsPlaytest& game) { OpenChest(game, R"({"currentProgress": 3, "nextChest": 1})"); },
          [](RewardsPlaytest& game) { game.Press("claimButton"); },
-         [](RewardsPlaytest& game) {
-             game.Press("chestButton");
-             EXPECT_TRUE(game.RunUntil([&] { return game.Shows("Rare chest"); }));
-             game.PressWhenThere("claimButton");
-             game.PressWhenThere("finishAd");
-             game.PressWhenThere("skipButton");
-             EXPECT_EQ(game.player().Coins(), Coins + 100);
-         }},
+         [](RewardsPlaytest& game) { TakeChest(game, "Rare chest", true, 100); }},
         {"coins for a video", OpenSkinShop, [](RewardsPlaytest& game) { game.Press("_OnFreeCoinsPressed"); },
          [](RewardsPlaytest& game) {
              game.Press("_OnCustomizationClicked");
