@@ -43,6 +43,15 @@ std::string DescribeMatch() {
                        Input::HasQueued() ? "queued" : "idle", Input::ButtonHeld() ? " and held" : "",
                        referee->GameFinished, towers);
 }
+
+/// The exceptions that the engine caught since the log was last cleared. A step that threw half way through the end of
+/// a match leaves it decided with the HUD still up; a benchmark has nobody else to tell of them.
+std::string CaughtExceptions(const Harness& game) {
+    std::string caught;
+    for (const Harness::LogLine& line : game.log())
+        if (line.level == Log::Level::Exception && !line.expected) caught += "; caught: " + line.text;
+    return caught;
+}
 } // namespace
 
 void SteadyPlayer::CarryOnUntil(const std::function<bool()>& condition) {
@@ -51,8 +60,9 @@ void SteadyPlayer::CarryOnUntil(const std::function<bool()>& condition) {
         if (look == 2000) {
             std::string names;
             for (const ReachableControl& control : controls) names += " " + control.name;
-            throw std::runtime_error(fmt::format("stuck in {} with {}; in reach:{}; {}", Scenes::ActiveName(),
-                                                 fmt::join(VisibleScreens(), " "), names, DescribeMatch()));
+            throw std::runtime_error(fmt::format("stuck in {} with {}; in reach:{}; {}{}", Scenes::ActiveName(),
+                                                 fmt::join(VisibleScreens(), " "), names, DescribeMatch(),
+                                                 CaughtExceptions(game_)));
         }
         for (const std::string& screen : VisibleScreens()) screensSeen.insert(screen);
         for (const char* name : WaysOnward) {
