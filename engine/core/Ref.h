@@ -56,6 +56,11 @@ public:
         return *target_;
     }
     T* operator->() const { return &**this; }
+    /// Asks the memory for what `get` will read, so that a walk through many handles need not wait for each.
+    void Prefetch() const {
+        __builtin_prefetch(slot_);
+        __builtin_prefetch(target_);
+    }
 
     /// Empty unless the target is a U.
     template <class U>

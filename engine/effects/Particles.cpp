@@ -74,6 +74,7 @@ void Particles::Play() {
     if (!effect_ || !enabled() || !object().activeInHierarchy() || (effect_->loop && emitting_)) return;
     emitting_ = played_ = true;
     time_ = 0;
+    if (isLive()) Wake();
 }
 
 float Particles::duration() const {
@@ -89,11 +90,20 @@ void Particles::Advance(float seconds) {
     if (std::exchange(justEnabled_, false) && playOnEnable) Play();
     if (!IsPlaying()) {
         if (destroyWhenDone && std::exchange(played_, false)) Destroy(object());
-        return;
+        // Most effects wait for their moment, and there is nothing to do for them until it comes.
+        return Sleep();
     }
     for (Particle& particle : particles_) particle.age += seconds;
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
     if (emitting_ && seconds > 0) Emit(seconds);
+}
+
+void Particles::Wake() {
+    if (!std::exchange(awake_, true)) enabledParticles->Add(*this, stepEntry_);
+}
+
+void Particles::Sleep() {
+    if (std::exchange(awake_, false)) enabledParticles->Remove(stepEntry_);
 }
 
 void Particles::Emit(float seconds) {
@@ -149,14 +159,14 @@ void Particles::Spawn(const Emitter& emitter, Vec3 origin, float age) {
 
 void Particles::OnEnable() {
     Renderer::OnEnable();
-    enabledParticles->Add(*this, stepEntry_);
+    Wake();
     // Its effect and options may be set only after it has been added to a live object.
     justEnabled_ = true;
 }
 
 void Particles::OnDisable() {
     Renderer::OnDisable();
-    enabledParticles->Remove(stepEntry_);
+    Sleep();
     Stop();
     Clear();
 }

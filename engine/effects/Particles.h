@@ -78,12 +78,15 @@ private:
     void Emit(float seconds);
     void Spawn(const Emitter& emitter, Vec3 origin, float age);
     Sample SampleOf(const Particle& particle) const;
+    /// In the frame's list while it is enabled and has something to do.
+    void Wake();
+    void Sleep();
 
     ActiveList<Particles>::Entry stepEntry_;
     const ParticleEffect* effect_ = nullptr;
     std::vector<Particle> particles_;
     double time_ = 0;
-    bool emitting_ = false, played_ = false, justEnabled_ = false;
+    bool emitting_ = false, played_ = false, justEnabled_ = false, awake_ = false;
     Vec3 lastPosition_{0};
 };
 

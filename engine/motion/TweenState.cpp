@@ -9,20 +9,43 @@ namespace {
 /// Frame times never add up exactly; without this a tween of 0.5 s would now and then take a 31st frame.
 constexpr float TimeSlack = 1e-5f;
 
-/// Every tween of this run, oldest first. Only `Tweens::Advance` removes from it, so indices hold during callbacks.
+/// Every tween of this run, oldest first. Only `Tweens::Advance` removes from them, so indices hold during callbacks.
 struct Playing {
     std::vector<std::shared_ptr<TweenState>> tweens;
+    /// The steps of sequences, which their sequence plays: the frame leaves them alone, and only a search by target
+    /// looks at them. Those that have ended are swept out whenever the list has doubled.
+    std::vector<std::shared_ptr<TweenState>> steps;
+    size_t stepsAfterSweep = 0;
 };
 RunStatic<Playing> playing;
 
-/// Visits the tweens that exist now; those that `visit` makes wait for the next time.
+/// Visits the tweens in one list that exist now; those that `visit` makes wait for the next time.
 template <class Visit>
-void ForEachAlive(Visit visit) {
-    auto& tweens = playing->tweens;
+void ForEachAliveIn(std::vector<std::shared_ptr<TweenState>>& tweens, Visit& visit) {
+    // They lie apart in memory: asking for the next ones early spares the walk waiting for each in turn.
+    constexpr size_t Ahead = 8;
     for (size_t i = 0, count = tweens.size(); i < count; ++i) {
+        if (i + Ahead < count) __builtin_prefetch(tweens[i + Ahead].get());
         TweenState& tween = *tweens[i];
         if (tween.IsAlive()) visit(tween);
     }
+}
+
+template <class Visit>
+void ForEachAlive(Visit visit, bool withSteps = true) {
+    ForEachAliveIn(playing->tweens, visit);
+    if (withSteps) ForEachAliveIn(playing->steps, visit);
+}
+
+void SweepSteps() {
+    auto& [tweens, steps, keptAtSweep] = *playing;
+    if (steps.size() < 2 * std::max<size_t>(keptAtSweep, 64)) return;
+    std::erase_if(steps, [](const auto& step) {
+        if (step->IsAlive()) return false;
+        step->Kill();
+        return true;
+    });
+    keptAtSweep = steps.size();
 }
 
 } // namespace
@@ -132,15 +155,19 @@ void Kill(const Owner& target) {
 }
 
 void Complete(const Owner& target) {
-    ForEachAlive([&target](TweenState& tween) {
-        if (tween.target.get() == target.get()) tween.Complete();
-    });
+    // A step completes only with its sequence.
+    ForEachAlive(
+        [&target](TweenState& tween) {
+            if (tween.target.get() == target.get()) tween.Complete();
+        },
+        false);
 }
 
 bool IsTweening(const Owner& target) {
-    return std::ranges::any_of(playing->tweens, [&target](const auto& tween) {
+    const auto playingOn = [&target](const auto& tween) {
         return tween->IsAlive() && tween->target.get() == target.get();
-    });
+    };
+    return std::ranges::any_of(playing->tweens, playingOn) || std::ranges::any_of(playing->steps, playingOn);
 }
 
 void KillAll() {
@@ -148,19 +175,27 @@ void KillAll() {
 }
 
 void CompleteAll() {
-    ForEachAlive([](TweenState& tween) { tween.Complete(); });
+    // A step completes only with its sequence.
+    ForEachAlive([](TweenState& tween) { tween.Complete(); }, false);
 }
 
 void Advance() {
     const float scaled = Time::Delta(), unscaled = Time::UnscaledDelta();
-    ForEachAlive([=](TweenState& tween) {
-        if (!tween.nested) tween.Advance(tween.unscaled ? unscaled : scaled);
-    });
+    ForEachAlive(
+        [=](TweenState& tween) {
+            if (!tween.nested) tween.Advance(tween.unscaled ? unscaled : scaled);
+        },
+        false);
     std::erase_if(playing->tweens, [](const auto& tween) {
-        if (tween->IsAlive()) return false;
-        tween->Kill(); // A sequence that lost its owner takes its steps along.
+        if (!tween->IsAlive()) {
+            tween->Kill(); // A sequence that lost its owner takes its steps along.
+            return true;
+        }
+        if (!tween->nested) return false;
+        playing->steps.push_back(tween);
         return true;
     });
+    SweepSteps();
 }
 
 } // namespace Tweens

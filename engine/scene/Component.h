@@ -112,10 +112,12 @@ public:
             int& walkers;
             ~Walk() { --walkers; }
         } walk{++walkers_};
-        // The items lie apart in memory: asking for them all at once spares the walk waiting for each in turn.
-        for (const auto& [item, entry] : items_) __builtin_prefetch(item);
-        for (size_t i = 0, count = items_.size(); i < count; ++i)
+        // The items lie apart in memory: asking for each a little ahead spares the walk waiting for it.
+        constexpr size_t Ahead = 8;
+        for (size_t i = 0, count = items_.size(); i < count; ++i) {
+            if (i + Ahead < count) __builtin_prefetch(items_[i + Ahead].first);
             if (T* item = items_[i].first) visit(*item);
+        }
     }
 
 private:

@@ -21,7 +21,11 @@ Object::~Object() {
 }
 
 Object& Object::Create(std::string name) { return SceneRoot().Child(std::move(name)); }
-Object& Object::Child(std::string name) { return *children_.emplace_back(new Object(std::move(name), this)); }
+Object& Object::Child(std::string name) {
+    Object& child = *children_.emplace_back(new Object(std::move(name), this));
+    child.siblingHint_ = children_.size() - 1;
+    return child;
+}
 
 Object& Object::SetName(std::string name) {
     name_ = std::move(name);
@@ -42,11 +46,17 @@ Object& Object::SetActive(bool active) {
 }
 
 // The whole subtree changes before any step runs, since a step may look at its children or change them again.
+// A pooled crowd comes and goes from memory that has long gone cold, so each walk below asks for what it will read a
+// little ahead of reading it, rather than waiting for each piece in turn.
 void Object::RefreshActivity() {
     auto& affected = World::Current().scratch;
     const size_t begin = affected.size();
     SpreadActivity(affected);
-    for (size_t i = begin, end = affected.size(); i < end; ++i) affected[i]->Settle();
+    constexpr size_t Ahead = 4;
+    for (size_t i = begin, end = affected.size(); i < end; ++i) {
+        if (i + Ahead < end) __builtin_prefetch(affected[i + Ahead]);
+        affected[i]->Settle();
+    }
     affected.resize(begin);
 }
 
@@ -54,6 +64,7 @@ void Object::SpreadActivity(std::vector<Component*>& affected) {
     const bool active = activeSelf_ && parent_->activeInHierarchy_;
     if (active == activeInHierarchy_) return;
     activeInHierarchy_ = active;
+    for (const auto& child : children_) __builtin_prefetch(child.get());
     for (const auto& component : components_) {
         if (!active) component->StopAllRoutines();
         affected.push_back(component.get());
@@ -90,6 +101,7 @@ Object& Object::SetParent(Ref<Object> handle, bool keepWorldPose) {
     }
     parent.children_.push_back(Detach());
     parent_ = &parent;
+    siblingHint_ = parent.children_.size() - 1;
     kept_ = false;
     Moved();
     RefreshActivity();
@@ -114,15 +126,24 @@ bool Object::IsInside(const Object& ancestor) const {
     return this == &ancestor || (parent_ && parent_->IsInside(ancestor));
 }
 
+// A crowd at the top of the scene comes and goes all the time, so each remembers where it last stood. Siblings going
+// before it only move it forward, and one put in front of it moves it back.
 int Object::siblingIndex() const {
-    int index = parent_->childCount() - 1;
-    while (parent_->children_[size_t(index)].get() != this) --index;
-    return index;
+    const auto& siblings = parent_->children_;
+    const size_t hint = std::min(siblingHint_, siblings.size() - 1);
+    size_t index = hint;
+    while (siblings[index].get() != this && index > 0) --index;
+    if (siblings[index].get() != this)
+        for (index = hint + 1; siblings[index].get() != this;) ++index;
+    siblingHint_ = index;
+    return int(index);
 }
 
 Object& Object::SetSiblingIndex(int index) {
     auto self = Detach();
-    parent_->children_.insert(parent_->children_.begin() + Clamp(index, 0, parent_->childCount()), std::move(self));
+    const int place = Clamp(index, 0, parent_->childCount());
+    parent_->children_.insert(parent_->children_.begin() + place, std::move(self));
+    siblingHint_ = size_t(place);
     return *this;
 }
 

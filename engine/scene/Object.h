@@ -140,6 +140,8 @@ private:
     std::string name_;
     Object* parent_;
     std::vector<std::unique_ptr<Object>> children_;
+    /// Where it stood among its siblings when last looked up.
+    mutable size_t siblingHint_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     int layer_ = 0;
     bool activeSelf_ = true, activeInHierarchy_ = true, kept_ = false, doomed_ = false;

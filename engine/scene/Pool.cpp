@@ -73,9 +73,17 @@ void Pool::Despawn(Ref<Object> object, float delay) {
 
 void Pool::ReturnDue() {
     auto& returns = store->returns;
-    const auto stands = [](const Return& pending) { return pending.item && pending.item->loan == pending.loan; };
-    // By index, because a disable step may give something else back.
-    for (size_t i = 0; i < returns.size(); ++i)
-        if (returns[i].when <= Time::Now() && stands(returns[i])) Shelve(*returns[i].item);
-    std::erase_if(returns, std::not_fn(stands));
+    const double now = Time::Now();
+    const auto due = [now](const Return& pending) { return pending.when <= now; };
+    // Only what is due is looked at, since the items lie all over memory. A loan that ended meanwhile never comes
+    // back, so it is enough to find that out when its time has come. By index, because a disable step may give
+    // something else back, though never for this frame.
+    bool any = false;
+    for (size_t i = 0; i < returns.size(); ++i) {
+        if (!due(returns[i])) continue;
+        any = true;
+        if (const Return& pending = returns[i]; pending.item && pending.item->loan == pending.loan)
+            Shelve(*pending.item);
+    }
+    if (any) std::erase_if(returns, due);
 }

@@ -35,7 +35,9 @@ void World::RunStartSteps() {
 
 void World::Run(std::vector<Ref<Component>>& components, void (Component::*step)()) {
     bool anyGone = false;
+    constexpr size_t Ahead = 8;
     for (size_t i = 0; i < components.size(); ++i) {
+        if (i + Ahead < components.size()) components[i + Ahead].Prefetch();
         Component* component = components[i].get();
         anyGone |= !component;
         if (component && component->live_ && component->started_) Guarded(component, [&] { (component->*step)(); });

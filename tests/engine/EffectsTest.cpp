@@ -60,6 +60,22 @@ TEST_F(Effects, ALoopPausesWithTheGameStopsGentlyAndIsClearedWhenHidden) {
     EXPECT_FALSE(particles->IsPlaying()) << "or a wait for its end would never end";
 }
 
+TEST_F(Effects, OneAtRestPlaysAgainWhenToldOrWhenShownAgain) {
+    const auto particles = Playing(R"({"emitters": [{"burst": 3, "life": 0.5}]})");
+    game.Run(2s);
+    ASSERT_FALSE(particles->IsPlaying());
+    particles->Play();
+    game.Run(0.1s);
+    EXPECT_EQ(particles->particleCount(), 3);
+
+    game.Run(2s);
+    particles->playOnEnable = true;
+    object.SetActive(false);
+    object.SetActive(true);
+    game.Run(0.1s);
+    EXPECT_EQ(particles->particleCount(), 3);
+}
+
 TEST_F(Effects, PiecesComeToRestOnTheFloorWhereTheyWereThrown) {
     object.SetPosition({7, 3, 0});
     const auto particles =

@@ -141,6 +141,37 @@ TEST(Objects, KeepTheirPlaceInTheWorldWhenGivenAnotherParent) {
     EXPECT_THROW(parent.SetParent(parent.Child("Below")), std::logic_error);
 }
 
+TEST(Objects, KnowTheirPlaceAmongSiblingsThatComeGoAndMove) {
+    Sandbox game;
+    Object& parent = Object::Create("Parent");
+    std::vector<std::string> expected;
+    std::vector<Ref<Object>> kids;
+    for (int i = 0; i < 8; ++i) kids.push_back(parent.Child(expected.emplace_back(1, char('a' + i))));
+    const auto reads = [&](std::string_view change) {
+        std::vector<std::string> names;
+        for (const Ref<Object>& child : parent.children()) {
+            EXPECT_EQ(child->siblingIndex(), std::ssize(names)) << child->name() << " after " << change;
+            names.push_back(child->name());
+        }
+        EXPECT_EQ(names, expected) << "after " << change;
+    };
+    const auto erase = [&](std::string_view name) { std::erase(expected, std::string(name)); };
+
+    reads("making them");
+    kids[1]->SetParent(nullptr), kids[2]->SetParent(nullptr), erase("b"), erase("c");
+    reads("two in front going");
+    kids[7]->SetSiblingIndex(0), erase("h"), expected.insert(expected.begin(), "h");
+    reads("one put in front");
+    kids[5]->SetSiblingIndex(1), erase("f"), expected.insert(expected.begin() + 1, "f");
+    reads("one moved forward");
+    kids[1]->SetParent(parent), expected.push_back("b");
+    Destroy(kids[0]), Destroy(kids[4]), erase("a"), erase("e");
+    game.Step();
+    reads("one coming back and two destroyed");
+    kids[6]->SetAsLastSibling(), erase("g"), expected.push_back("g");
+    reads("one put last");
+}
+
 TEST(Rotations, ApplyZThenXThenYAndReadBack) {
     ExpectNear(Euler(90, 0, 0) * Axis::Forward, Axis::Down);
     ExpectNear(Euler(90, 90, 0) * Axis::Up, Axis::Right);

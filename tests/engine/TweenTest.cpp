@@ -109,6 +109,28 @@ TEST_F(Tweening, DiesWithItsTargetOrOwner) {
     EXPECT_FALSE(Tweens::IsTweening(box));
 }
 
+TEST_F(Tweening, AStepOfASequenceIsFoundAndKilledByItsTarget) {
+    Object& other = Object::Create("Other");
+    Tweens::Sequence(box)
+        .Append(Slide(1, 2))
+        .Join(Tweens::MoveY(other, 2, 2).Eased(Ease::Linear))
+        .AppendCallback(Note('!'));
+    // Many short sequences come and go meanwhile, and their steps with them.
+    for (int frame = 0; frame < 60; ++frame) {
+        for (int i = 0; i < 10; ++i) Tweens::Sequence(box).Append(Tweens::ScaleX(Object::Create("Brief"), 2, 0.05f));
+        game.Step();
+    }
+    EXPECT_TRUE(Tweens::IsTweening(other));
+    EXPECT_NEAR(other.position().y, 1, 0.05f);
+    Tweens::Kill(other);
+    EXPECT_FALSE(Tweens::IsTweening(other));
+    const float y = other.position().y;
+    game.Run(1.5s);
+    EXPECT_EQ(other.position().y, y);
+    EXPECT_EQ(x(), 1);
+    EXPECT_EQ(calls, "!");
+}
+
 TEST_F(Tweening, AnExceptionEndsOnlyItsOwnCall) {
     Tweens::Value(box, 0, 1, 1, [](float) { throw std::runtime_error("bad setter"); });
     Slide(1, 0.5f).OnStart([] { throw std::runtime_error("bad start"); });
