@@ -254,6 +254,7 @@ TEST(CoinCounter, HoldsTheLargestBalanceInEveryLanguageAndShape) {
                 game.Run(1s);
                 EXPECT_EQ(coins->text, LocManager::Count(Most));
                 EXPECT_EQ(crowns->text, LocManager::Count(Most));
+                // Both counters show this very text.
                 for (const ShownText& shown : ShownTexts())
                     if (shown.text == coins->text) {
                         EXPECT_FALSE(shown.overflows || shown.leavesSafeArea) << shown.text;
