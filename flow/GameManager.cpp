@@ -131,6 +131,7 @@ void GameManager::OnSaveLoaded(bool existingSave) {
     _refillRegistry = std::make_shared<::RefillRegistry>(_playerProfile);
     _saveManager->Register(*_refillRegistry);
     Products::KeepBoughtProducts(*_playerRegistry);
+    if (const auto skins = CustomizationManager::Instance()) skins->KeepSkins(*_playerRegistry);
 
     const LifeSystemSettings& lives = RemoteConfigLoader::LifeSystemSettings();
     refillManager->Construct(*_playerRegistry, *_refillRegistry);

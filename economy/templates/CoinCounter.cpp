@@ -11,8 +11,9 @@ Template<> Flying(std::string name, Sprite icon) {
 
 Ref<CoinContainerUi> BuildCoinCounter(Object& root) {
     const auto counter = AddScreen<CoinContainerUi>(root);
+    // Wide enough for the largest balance in every language's digits, shrunk a little from eight digits on.
     const auto pill =
-        kit::Pill(kit::SafeArea(root), "icons/coin", "0").Size(290, 84).CenterOn(Anchor::TopRight, -185, -90);
+        kit::Pill(kit::SafeArea(root), "icons/coin", "0").Size(400, 84).CenterOn(Anchor::TopRight, -240, -90);
     counter->coinText = pill["label"].Stretch(62, 4, 66, 4);
     counter->toCoinAnchor = pill["icon"];
     const auto destination = counter->toCoinAnchor->Add<RewardDooberDestination>(DooberType::Coin);
@@ -24,7 +25,7 @@ Ref<CoinContainerUi> BuildCoinCounter(Object& root) {
     // The shop sells no crowns.
     counter->dressForCrowns = [=] {
         // Beside the coins, where it stays clear of the town's name and of every title under the top row.
-        pill.Size(230, 84).At(-460, -90).Blocking(false)["icon"].Get<Image>().sprite = "icons/crown";
+        pill.Size(320, 84).At(-620, -90).Blocking(false)["icon"].Get<Image>().sprite = "icons/crown";
         pill["label"].Stretch(62, 4, 20, 4);
         plus.Hidden();
         DestroyComponent(*destination);

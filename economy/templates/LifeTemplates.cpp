@@ -15,7 +15,7 @@ Ref<LifeContainerUi> BuildLifeCounter(Object& root) {
     const auto counter = AddScreen<LifeContainerUi>(root);
     const auto pill = kit::Pill(kit::SafeArea(root), "icons/heart")
                           .Size(190, 84)
-                          .CenterOn(Anchor::TopRight, -490, -90)
+                          .CenterOn(Anchor::TopRight, -555, -90)
                           .Blocking(false);
     pill["icon"].object().Add<RewardDooberDestination>(DooberType::Life);
     counter->lifeText = pill["label"];

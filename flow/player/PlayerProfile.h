@@ -50,10 +50,12 @@ struct PlayerSave_0_1 : Save {
     /// The store's products that are bought once and for all, such as no ads, which the preferences also hold: one
     /// damaged file cannot take them away.
     std::vector<std::string> boughtProducts;
+    /// The skins owned, of every kind, and the one worn of each kind, which the preferences also hold.
+    std::vector<std::string> ownedSkins, equippedSkins;
 
     FIELDS(highestLevelProgress, currentLevel, lastLevelSucceeded, coins, crowns, lives, currentRegion, onboardingEnded,
            ownStarterPack, _dailyChallengeSave, _powerUps, refillables, _tutorials, unlimitedLivesEnd, levelSucceeded,
-           boughtProducts)
+           boughtProducts, ownedSkins, equippedSkins)
 
     /// Of the two levels, one that cannot be read is taken from the other; lives that cannot be read are full.
     void Mend(const JsonFaults& faults);

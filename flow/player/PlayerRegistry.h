@@ -65,6 +65,17 @@ public:
             record().boughtProducts.push_back(productId), OnChanged();
     }
 
+    const std::vector<std::string>& OwnedSkins() const { return record().ownedSkins; }
+    /// Keeps a skin once.
+    void AddOwnedSkin(const std::string& id) {
+        if (std::ranges::count(OwnedSkins(), id) == 0) record().ownedSkins.push_back(id), OnChanged();
+    }
+    /// One skin of each kind.
+    const std::vector<std::string>& EquippedSkins() const { return record().equippedSkins; }
+    void SetEquippedSkins(std::vector<std::string> ids) {
+        if (ids != EquippedSkins()) Set(record().equippedSkins, std::move(ids));
+    }
+
     bool HasSeenTutorial(TutorialStep step) const;
     void SetTutorialAsSeen(TutorialStep step);
 

@@ -6,6 +6,7 @@
 
 #include "economy/CurrencyType.h"
 #include "flow/GameManager.h"
+#include "flow/player/PlayerRegistry.h"
 #include "meta/customization/CustomizationItem.h"
 #include "meta/customization/templates/SkinTemplates.h"
 
@@ -35,12 +36,51 @@ Customization::Customization(std::string type, const std::string& defaultId,
 void Customization::Equip(const std::string& id) {
     equippedId = id;
     Preferences::SetString(EquippedKey(), id);
+    if (PlayerRegistry* save = SaveRegistry()) KeepWorn(*save);
 }
 
 void Customization::Unlock(const std::string& id) {
     if (Owns(id)) return;
     ownedIds.push_back(id);
-    Preferences::SetString(OwnedKey(), fmt::to_string(fmt::join(ownedIds, " ")));
+    WriteOwned();
+    if (PlayerRegistry* save = SaveRegistry()) save->AddOwnedSkin(id);
+}
+
+void Customization::Keep(PlayerRegistry& registry) {
+    bool gained = false;
+    for (const std::string& id : registry.OwnedSkins())
+        if (itemsData.contains(id) && !Owns(id)) ownedIds.push_back(id), gained = true;
+    if (gained) WriteOwned();
+    for (const std::string& id : ownedIds) registry.AddOwnedSkin(id);
+
+    const auto worn = std::ranges::find_if(
+        registry.EquippedSkins(), [this](const std::string& id) { return itemsData.contains(id) && Owns(id); });
+    if (worn != registry.EquippedSkins().end() && *worn != equippedId) {
+        equippedId = *worn;
+        Preferences::SetString(EquippedKey(), equippedId);
+    }
+    KeepWorn(registry);
+}
+
+PlayerRegistry* Customization::SaveRegistry() {
+    const Ref<GameManager> hub = GameManager::Instance();
+    return hub ? hub->PlayerRegistry() : nullptr;
+}
+
+void Customization::WriteOwned() const { Preferences::SetString(OwnedKey(), fmt::to_string(fmt::join(ownedIds, " "))); }
+
+void Customization::KeepWorn(PlayerRegistry& registry) const {
+    std::vector<std::string> worn = registry.EquippedSkins();
+    const auto mine = [this](const std::string& id) { return itemsData.contains(id); };
+    const auto first = std::ranges::find_if(worn, mine);
+    if (first == worn.end()) {
+        worn.push_back(equippedId);
+    } else {
+        *first = equippedId;
+        // A damaged save may name two of a kind; the first is the one worn.
+        worn.erase(std::remove_if(first + 1, worn.end(), mine), worn.end());
+    }
+    registry.SetEquippedSkins(std::move(worn));
 }
 
 bool Customization::Owns(const std::string& id) const { return std::ranges::find(ownedIds, id) != ownedIds.end(); }

@@ -6,6 +6,7 @@
 #include "engine/ui/Sprite.h"
 
 class CustomizationItem;
+class PlayerRegistry;
 enum class CurrencyType;
 
 /// One row of a skin table.
@@ -19,8 +20,8 @@ struct CustomizationData {
     FIELDS(name, currency, price)
 };
 
-/// One kind of skin: which there are, which the player owns and which is worn. The last two are preferences.
-/// Asking about an id that is not in the table throws `std::out_of_range`.
+/// One kind of skin: which there are, which the player owns and which is worn. The last two are preferences, and are
+/// kept in the player's save as well. Asking about an id that is not in the table throws `std::out_of_range`.
 class Customization {
 public:
     /// Throws if two rows share an id.
@@ -36,6 +37,9 @@ public:
     void Equip(const std::string& id);
     void Unlock(const std::string& id);
     bool Owns(const std::string& id) const;
+    /// Owns what either the preferences or the player's save hold, and writes it into the other. The save's worn skin
+    /// is put on, since the save is the copy that travels with the progress; where it has none, it is given this one.
+    void Keep(PlayerRegistry& registry);
 
     std::vector<std::string> GetAllItems() const { return allIds; }
     const Template<CustomizationItem>& GetCustomizationItemResource(const std::string& id);
@@ -54,6 +58,11 @@ public:
 
 private:
     const CustomizationData& Row(const std::string& id) const;
+    /// The player's save, once it has loaded.
+    static PlayerRegistry* SaveRegistry();
+    void WriteOwned() const;
+    /// Puts the worn skin of this kind in the save's place for it.
+    void KeepWorn(PlayerRegistry& registry) const;
     std::string EquippedKey() const { return customizationType + "Customization"; }
     std::string OwnedKey() const { return customizationType + "OwnedCustomization"; }
 

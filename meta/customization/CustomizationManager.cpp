@@ -50,3 +50,9 @@ Customization* CustomizationManager::GetCustomizationByType(std::string_view typ
 Customization* CustomizationManager::GetRandomCustomization() const {
     return AllCustomizations.at(size_t(Random::Range(0, int(AllCustomizations.size()))));
 }
+
+void CustomizationManager::KeepSkins(PlayerRegistry& registry) {
+    for (Customization* category :
+         {HeadCustomization.get(), BodyCustomization.get(), SwordCustomization.get(), ShieldCustomization.get()})
+        if (category) category->Keep(registry);
+}

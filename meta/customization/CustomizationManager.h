@@ -22,4 +22,6 @@ public:
     /// Null for "Body", as for any unknown type.
     Customization* GetCustomizationByType(std::string_view type) const;
     Customization* GetRandomCustomization() const;
+    /// What the preferences and the player's save hold of every kind, both ways: see `Customization::Keep`.
+    void KeepSkins(PlayerRegistry& registry);
 };

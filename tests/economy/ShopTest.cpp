@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "economy/CoinContainerUi.h"
 #include "economy/boosters/BoosterPacks.h"
+#include "economy/lives/LifeScreens.h"
 #include "economy/piggybank/PiggyBankRegistry.h"
 #include "economy/piggybank/PiggyBankViews.h"
 #include "economy/shop/ShopUi.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiParticles.h"
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
@@ -215,5 +219,62 @@ TEST(CoinCounter, GroupsTheDigitsAsThePlayersLanguageDoes) {
         game.Run(1s);
         EXPECT_TRUE(game.Shows(shown)) << EnumName(language);
         EXPECT_FALSE(language != SystemLanguage::English && game.Shows("2,450")) << EnumName(language);
+    }
+}
+
+namespace {
+Rect PillOf(const Ref<Label>& label) { return label->object().parent()->Get<RectTransform>()->screenRect(); }
+
+bool Overlap(const Rect& one, const Rect& other) {
+    return one.x < other.max().x && other.x < one.max().x && one.y < other.max().y && other.y < one.max().y;
+}
+} // namespace
+
+// The wallet holds as many coins and crowns as an int does. Their counters show that many in every language's digits,
+// on the squarest and the tallest screens, on each screen they stand on, and stay clear of each other and of the
+// buttons beside them.
+TEST(CoinCounter, HoldsTheLargestBalanceInEveryLanguageAndShape) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    for (const Vec2i& shape : {Vec2i{540, 960}, Vec2i{540, 720}, Vec2i{540, 1260}})
+        for (int language = int(SystemLanguage::English); language <= int(SystemLanguage::Korean); ++language) {
+            SCOPED_TRACE(fmt::format("{}x{} in {}", shape.x, shape.y, EnumName(SystemLanguage(language))));
+            Playtest game;
+            game.setup.language = SystemLanguage(language);
+            game.setup.screenSize = shape;
+            game.Cohort("crown_collection").Remote("MetaMode", 0).Player("coins", Most).Player("crowns", Most);
+            game.StartAtMenu(20);
+            const Ref<Label> coins = game.ui().coinContainerUi()->coinText,
+                             crowns = game.ui().crownContainerUi()->coinText;
+            for (const char* screen : {"the menu", "_OnCustomizationClicked", "_OnShopPressed"}) {
+                SCOPED_TRACE(screen);
+                if (screen[0] == '_') {
+                    if (!game.IsOpen("MainMenuUi")) game.Press("_OnBackButtonPressed");
+                    game.Press(screen);
+                }
+                game.Run(1s);
+                EXPECT_EQ(coins->text, LocManager::Count(Most));
+                EXPECT_EQ(crowns->text, LocManager::Count(Most));
+                // Both counters show this very text.
+                for (const ShownText& shown : ShownTexts())
+                    if (shown.text == coins->text) {
+                        EXPECT_FALSE(shown.overflows || shown.leavesSafeArea) << shown.text;
+                        EXPECT_EQ(shown.missingGlyphs, 0) << shown.text;
+                    }
+                EXPECT_FALSE(Overlap(PillOf(coins), PillOf(crowns)));
+                for (const ReachableControl& control : ReachableControls())
+                    if (control.name != "currentButton")
+                        for (const Rect& pill : {PillOf(coins), PillOf(crowns)})
+                            EXPECT_FALSE(Overlap(control.area, pill)) << control.name;
+            }
+        }
+
+    // Lives stand beside the coins where there are no crowns.
+    for (const Vec2i& shape : {Vec2i{540, 960}, Vec2i{540, 720}, Vec2i{540, 1260}}) {
+        Playtest game;
+        game.setup.screenSize = shape;
+        game.Lives("enabled", true).Remote("MetaMode", 0).Player("coins", Most).StartAtMenu(20);
+        EXPECT_FALSE(
+            Overlap(PillOf(game.ui().coinContainerUi()->coinText), PillOf(game.ui().lifeContainerUi()->lifeText)))
+            << shape.y;
     }
 }

@@ -16,7 +16,7 @@ TEST(PlayerRegistry, TheSaveKeepsItsFormat) {
         "_dailyChallengeSave": {"lastDayPlayed": 0, "heartsLeft": -1, "completed": false, "rewards": "",
                                 "bossHead": "", "bossSword": "", "bossShield": ""},
         "_powerUps": [], "refillables": [], "_tutorials": [], "unlimitedLivesEnd": "", "levelSucceeded": false,
-        "boughtProducts": []})")
+        "boughtProducts": [], "ownedSkins": [], "equippedSkins": []})")
                   .Dump());
 }
 

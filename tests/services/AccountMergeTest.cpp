@@ -252,7 +252,7 @@ TEST(OnlineGame, ACopyThatCameLateReplacesOnlyAGameThatHasNotComeAsFar) {
 TEST(OnlineGame, TheQuestionAboutAnotherDeviceFitsInEveryLanguageAndShape) {
     TestServer server;
     const std::string user = server.AddAccount(KnownDevice);
-    server.Store(user, "player_save", R"({"currentLevel": 1234, "highestLevelProgress": 1234, "coins": 123456789})");
+    server.Store(user, "player_save", R"({"currentLevel": 1234, "highestLevelProgress": 1234, "coins": 2147483647})");
     for (const Vec2i& shape : {Vec2i{540, 960}, Vec2i{540, 720}, Vec2i{540, 1260}})
         for (int language = int(SystemLanguage::English); language <= int(SystemLanguage::Korean); ++language) {
             SCOPED_TRACE(fmt::format("{}x{} in {}", shape.x, shape.y, EnumName(SystemLanguage(language))));
@@ -260,7 +260,7 @@ TEST(OnlineGame, TheQuestionAboutAnotherDeviceFitsInEveryLanguageAndShape) {
             game.setup.language = SystemLanguage(language);
             game.setup.screenSize = shape;
             Connect(game, server);
-            game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Player("coins", 987654);
+            game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Player("coins", 2147483647);
             game.Preference(NakamaServer::MERGE_CHOICE_KEY, 2).StartAtMenu(3);
             ASSERT_TRUE(game.IsOpen("UIAccountMergeView"));
             const UIAccountMergeView& prompt = *game.ui().AccountMergeView();
