@@ -52,8 +52,10 @@ void PowerDragHandler::OnDisable() {
 }
 
 Ref<Building> PowerDragHandler::TargetAt(Vec2 screen) const {
-    const auto hit =
-        Physics::Raycast(LevelManager::Instance()->gameCamera->cam->ScreenPointToRay(screen), 100, _BuildingLayerMask);
+    // As far as the cursor's lines reach: on a tall narrow screen the camera backs off more than 100 units to fit the
+    // board, and a shorter ray would miss every building, holding a power-up lesson for good.
+    const Ray ray = LevelManager::Instance()->gameCamera->cam->ScreenPointToRay(screen);
+    const auto hit = Physics::Raycast(ray, Physics::Unlimited, _BuildingLayerMask);
     const Ref<Building> building = hit ? hit->collider->Get<Building>() : nullptr;
     return building && _Datas->CanActivateOnBuilding(*building) ? building : nullptr;
 }

@@ -165,6 +165,31 @@ TEST(PowerUpTutorial, LetsTheMatchGoOnWhenNothingIsLeftToPractiseOn) {
     EXPECT_FALSE(TutorialManager::HasSeenTutorial(TutorialStep::POWERUP_FREEZE));
 }
 
+// A narrow window makes the camera back off far to fit the board in. The freeze must still land on the tower at the
+// back, or its lesson would hold the match for good.
+TEST(PowerUpTutorial, EndsWhenThePowerUpLandsOnTheFarthestTowerOfAnyScreen) {
+    for (const Vec2i size : {Vec2i(540, 960), Vec2i(540, 1800)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        EngineSetup setup = GameSetup(Edition::Development);
+        setup.screenSize = size;
+        Playtest game(setup);
+        game.Remote("puShopFeedback", true)
+            .Player("_tutorials", Entries({"POWERUP_DOUBLE", "POWERUP_METEOR", "POWERUP_SHIELD"}));
+        game.StartMatch(16, Board().Blue(10).Red(5).At(0, 9).Text()->text);
+        game.Press("OnOkButtonClicked");
+        game.Run(2s);
+        ASSERT_TRUE(game.IsOpen("PowerUpTutorialView"));
+
+        Building& enemy = *LevelManager::Instance()->buildings[1];
+        game.DragControl("Freeze", Gestures::PointOn(enemy));
+        game.Run(1s);
+        EXPECT_TRUE(enemy.Frozen);
+        EXPECT_FALSE(game.IsOpen("PowerUpTutorialView"));
+        EXPECT_TRUE(TutorialManager::HasSeenTutorial(TutorialStep::POWERUP_FREEZE));
+        EXPECT_TRUE(LevelManager::Instance()->buildings[0]->CanUpdate) << "the board is still held";
+    }
+}
+
 TEST(PowerUps, AreEachBoughtTaughtAndDroppedAtTheLevelThatUnlocksThem) {
     struct Case {
         const char* id;

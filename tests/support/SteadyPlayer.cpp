@@ -4,8 +4,8 @@
 
 #include "match/LevelManager.h"
 #include "match/board/Building.h"
+#include "match/powerups/PowerBar.h"
 #include "match/powerups/PowerUpData.h"
-#include "modes/onboarding/TutorialManager.h"
 #include "tests/support/ScreenReader.h"
 
 namespace {
@@ -20,13 +20,21 @@ constexpr const char* WaysOnward[] = {
     "closeButton",      "UI_Close",
 };
 
-/// Tries the power-up that is being taught on one building after another.
+/// Whether the lesson's arrow bobs over this power-up's button.
+bool IsTaught(const ReachableControl& control) {
+    return std::ranges::any_of(*PowerButton::PuButtons, [&](const Ref<PowerButton>& button) {
+        return button && button->Datas() && button->Datas()->powerId == control.name &&
+               button->_Arrow->object().activeInHierarchy();
+    });
+}
+
+/// Tries the power-up that is being taught, and no other, on one building after another until the lesson is over. The
+/// others would be spent before their own lessons, and a meteorite could leave nothing to practise on.
 void Practise(Playtest& game, const std::vector<ReachableControl>& controls) {
     for (const ReachableControl& control : controls) {
-        const PowerUpData* power = PowerUpData::Find(control.name);
+        if (!control.enabled || !PowerUpData::Find(control.name)) continue;
         for (const Ref<Building>& building : std::vector(LevelManager::Instance()->buildings))
-            if (power && control.enabled && !TutorialManager::HasSeenTutorial(power->Tutorial()))
-                game.Drag(control.area.center(), Gestures::PointOn(*building));
+            if (IsTaught(control)) game.Drag(control.area.center(), Gestures::PointOn(*building));
     }
 }
 
