@@ -168,7 +168,7 @@ TEST(PowerUpTutorial, LetsTheMatchGoOnWhenNothingIsLeftToPractiseOn) {
 // A narrow window makes the camera back off far to fit the board in. The freeze must still land on the tower at the
 // back, or its lesson would hold the match for good.
 TEST(PowerUpTutorial, EndsWhenThePowerUpLandsOnTheFarthestTowerOfAnyScreen) {
-    for (const Vec2i size : {Vec2i(540, 960), Vec2i(540, 1800)}) {
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(540, 1800)}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         EngineSetup setup = GameSetup(Edition::Development);
         setup.screenSize = size;
