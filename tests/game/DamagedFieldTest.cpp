@@ -14,6 +14,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Playtest.h"
 #include "tests/support/Shopper.h"
+#include "tests/support/TownPlaytest.h"
 
 namespace {
 /// A player's save, as a text, with every tutorial seen, so that nothing but the case stands between launch and menu.
@@ -236,4 +237,79 @@ TEST(DamagedPreferences, KeepWhatWasBoughtAndNameWhatTheyLose) {
     EXPECT_TRUE(Pelloq::IsPremium());
     game.Quit();
     EXPECT_EQ(game.ReadJson("player_save.json")["boughtProducts"].size(), 2u);
+}
+
+namespace {
+/// The text with its one `from` put as `to`.
+std::string Edited(std::string text, std::string_view from, std::string_view to) {
+    const size_t at = text.find(from);
+    if (at == std::string::npos || text.find(from, at + 1) != std::string::npos)
+        throw std::logic_error(fmt::format("not once in the text: {}", from));
+    return text.replace(at, from.size(), to);
+}
+
+/// A town of level 3 whose radius has grown to 7: the gifts of its three levels stand in it, with a bakery two cells
+/// wide and a cottage on the edge of the radius.
+TownSave_0_1 GrownTown() {
+    TownSave_0_1 save;
+    save.level = 3;
+    save.radius = 7;
+    save.placedBuildings = {{"Gift_Fountain_1", "", 20, 20, 2},
+                            {"Gift_Statue_1", "", 20, 29, 1},
+                            {"Gift_ClockTower_1", "", 29, 20, 1},
+                            {"Bakery_1", "", 28, 28, 2},
+                            {"Cottage_1", "", 32, 25, 1}};
+    return save;
+}
+} // namespace
+
+TEST(DamagedField, TheTownsBuildingsSayItsLevelTheirSizesAndItsRadius) {
+    TownPlaytest sound;
+    sound.PlantTown(GrownTown());
+    sound.OpenTown();
+    const auto layout = sound.Layout();
+    ASSERT_EQ(layout.size(), 5u);
+    ASSERT_EQ(layout.at("Cottage_1"), std::pair(32, 25));
+    ASSERT_TRUE(sound.Shows("Village"));
+    sound.Quit();
+
+    const std::string text = ToJson(GrownTown()).Dump();
+    const std::string bakery = R"("x":28,"z":28,"size":2)";
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> edits;
+        int level = 3;
+        const char* name = "Village";
+    };
+    const Case cases[] = {
+        {{{R"("level":3,)", R"("level":"3",)"}}},
+        {{{R"("level":3,)", R"("level":null,)"}}},
+        {{{R"("level":3,)", ""}}},
+        {{{R"("level":3,)", R"("level":-2,)"}}},
+        {{{R"("radius":7,)", R"("radius":"7",)"}}},
+        {{{R"("radius":7,)", ""}}},
+        {{{bakery, R"("x":28,"z":28,"size":"2")"}}},
+        {{{bakery, R"("x":28,"z":28,"size":null)"}}},
+        {{{bakery, R"("x":28,"z":28)"}}},
+        {{{bakery, R"("x":28,"z":28,"size":0)"}}},
+        // Its place in the list is one more than in the text, where an item before it could not be read at all.
+        {{{R"("placedBuildings":[)", R"("placedBuildings":[5,)"}, {bakery, R"("x":28,"z":28,"size":[2])"}}},
+        {{{R"("level":3,)", R"("level":[3],)"}, {R"("radius":7,)", R"("radius":null,)"}, {bakery, R"("x":28,"z":28)"}}},
+        // Sound, though smaller than the buildings say: a level set back by hand stays where it was put.
+        {{{R"("level":3,)", R"("level":2,)"}}, 2, "Hamlet"},
+    };
+    for (const auto& [edits, level, name] : cases) {
+        std::string damaged = text;
+        for (const auto& [from, to] : edits) damaged = Edited(damaged, from, to);
+        SCOPED_TRACE(damaged);
+        TownPlaytest game;
+        game.WriteFile("town_save.json", damaged);
+        for (int launch = 0; launch < 2; ++launch) {
+            game.OpenTown();
+            EXPECT_EQ(game.Layout(), layout) << "every building on its own cell";
+            EXPECT_EQ(game.profile().Level(), level);
+            EXPECT_TRUE(game.Shows(name));
+            EXPECT_EQ(game.profile().Radius(), 7);
+            game.Quit();
+        }
+    }
 }
