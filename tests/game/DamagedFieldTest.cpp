@@ -10,6 +10,7 @@
 #include "flow/GameManager.h"
 #include "flow/player/PlayerRegistry.h"
 #include "services/publisher/Pelloq.h"
+#include "tests/meta/RewardsPlaytest.h"
 #include "tests/services/SaveRig.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Playtest.h"
@@ -310,6 +311,39 @@ TEST(DamagedField, TheTownsBuildingsSayItsLevelTheirSizesAndItsRadius) {
             EXPECT_TRUE(game.Shows(name));
             EXPECT_EQ(game.profile().Radius(), 7);
             game.Quit();
+        }
+    }
+}
+
+TEST(DamagedField, AChestChainUnderWayKeepsItsFullGauge) {
+    struct Case {
+        const char* fields;
+        const char* shown;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {R"("currentProgress": "4", "level": 2, "nextChest": 1)", "4 / 4", "Rare chest"},
+        {R"("currentProgress": null, "level": 2, "nextChest": 2)", "4 / 4", "Epic chest"},
+        {R"("level": 4, "nextChest": 1)", "5 / 5", "Rare chest"},
+        {R"("currentProgress": -3, "level": 0, "nextChest": 2)", "3 / 3", "Epic chest"},
+        // With no chain under way nothing says how far the gauge had come.
+        {R"("currentProgress": "2", "level": 2, "nextChest": 0)", "0 / 4", nullptr},
+        {R"("currentProgress": 2, "level": 2, "nextChest": 1)", "2 / 4", nullptr},
+    };
+    for (const auto& [fields, shown, offered] : cases) {
+        SCOPED_TRACE(fields);
+        RewardsPlaytest game;
+        game.WriteFile("levelchest_save.json",
+                       fmt::format(R"({{"rewardlevel": 5, "collectionRewardLevel": 5, {}}})", fields));
+        game.Open();
+        for (int launch = 0; launch < 2; ++launch) {
+            EXPECT_TRUE(game.Shows(shown));
+            EXPECT_EQ(game.CanPress("chestButton"), offered != nullptr);
+            if (offered && game.CanPress("chestButton")) {
+                game.Press("chestButton");
+                EXPECT_TRUE(game.RunUntil([&] { return game.Shows(offered); }, 2s)) << "the chain goes on";
+            }
+            game.Restart();
         }
     }
 }
