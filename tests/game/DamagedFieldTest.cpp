@@ -16,6 +16,9 @@
 #include "tests/support/Playtest.h"
 #include "tests/support/Shopper.h"
 #include "tests/support/TownPlaytest.h"
+#include "world/hexmap/HexMapController.h"
+#include "world/hexsphere/Hexsphere.h"
+#include "world/hexsphere/Tile.h"
 
 namespace {
 /// A player's save, as a text, with every tutorial seen, so that nothing but the case stands between launch and menu.
@@ -344,6 +347,44 @@ TEST(DamagedField, AChestChainUnderWayKeepsItsFullGauge) {
                 EXPECT_TRUE(game.RunUntil([&] { return game.Shows(offered); }, 2s)) << "the chain goes on";
             }
             game.Restart();
+        }
+    }
+}
+
+namespace {
+std::vector<int> Territory() {
+    std::vector<int> ids;
+    for (const auto& tile : FindInScene<Hexsphere>()->tiles)
+        if (tile->GroupID == HexMapController::PlayerGroup) ids.push_back(tile->getID());
+    return ids;
+}
+} // namespace
+
+TEST(DamagedField, ThePlanetsTerritorySaysItsLevel) {
+    // One tile, and rings of 6, 12, 18 and 24 around it.
+    struct Case {
+        const char* level;
+        int playerLevel;
+        size_t tiles;
+    };
+    const Case cases[] = {
+        {R"("level":"3",)", 3, 37}, {R"("level":null,)", 3, 37}, {"", 3, 37},
+        {R"("level":-1,)", 3, 37},  {R"("level":"3",)", 4, 61},
+    };
+    for (const auto& [level, playerLevel, tiles] : cases) {
+        SCOPED_TRACE(level);
+        Playtest game;
+        game.Remote("MetaMode", 1).StartAtMenu(3);
+        game.Quit();
+        ASSERT_EQ(game.ReadJson("world_save.json")["playerTileIds"].size(), 36u);
+        game.WriteFile("world_save.json", Edited(*game.ReadFile("world_save.json"), R"("level":3,)", level));
+        game.Player("currentLevel", playerLevel);
+        for (int launch = 0; launch < 2; ++launch) {
+            game.Boot();
+            game.Run(4s);
+            EXPECT_EQ(Territory().size(), tiles);
+            game.Quit();
+            EXPECT_EQ(game.ReadJson("world_save.json")["level"], playerLevel);
         }
     }
 }

@@ -15,11 +15,20 @@ void HexMapController::Construct(std::shared_ptr<ZrkHexMap::HexMapRegistry> hexM
     _unitManager->Construct(*this);
 
     const IHexMapProfile& profile = _hexMapRegistry->HexMapProfile();
+    std::vector<Ref<Tile>> start;
+    for (const auto& tile : _hexsphere->tiles)
+        if (tile->GroupID == PlayerGroup) start.push_back(tile);
     const std::unordered_set owned(profile.PlayerTileIds().begin(), profile.PlayerTileIds().end());
     for (const auto& tile : _hexsphere->tiles)
         if (owned.contains(tile->getID())) tile->SetGroupID(PlayerGroup);
 
-    ringsOwed_ = int64_t(playerRegistry.CurrentLevel()) - profile.Level();
+    int64_t level = profile.Level();
+    // Every visit grows the rings that it owes before it is over.
+    if (level < 0) {
+        level = RingsAround(start);
+        Log::Warning("world_save takes its level from its territory, {}", level);
+    }
+    ringsOwed_ = int64_t(playerRegistry.CurrentLevel()) - level;
     StartRoutine(Grow());
     _hexMapRegistry->SetPlanetLevel(playerRegistry.CurrentLevel());
 }
@@ -54,6 +63,21 @@ void HexMapController::PlanRing() {
         for (const auto& neighbour : tile->neighborTiles)
             if (neighbour->GroupID != PlayerGroup && std::ranges::count(ring_, neighbour) == 0)
                 ring_.push_back(neighbour);
+    }
+}
+
+int HexMapController::RingsAround(const std::vector<Ref<Tile>>& start) const {
+    if (start.empty()) return 0;
+    std::unordered_set<const Tile*> grown;
+    for (const Ref<Tile>& tile : start) grown.insert(tile.get());
+    for (int rings = 0;; ++rings) {
+        std::vector<const Tile*> ring;
+        for (const Tile* tile : grown)
+            for (const Ref<Tile>& neighbour : tile->neighborTiles)
+                if (!grown.contains(neighbour.get())) ring.push_back(neighbour.get());
+        if (ring.empty() || std::ranges::any_of(ring, [](const Tile* tile) { return tile->GroupID != PlayerGroup; }))
+            return rings;
+        grown.insert(ring.begin(), ring.end());
     }
 }
 

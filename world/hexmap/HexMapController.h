@@ -36,6 +36,8 @@ private:
     /// Empty when no ring is owed, or the whole planet is the player's.
     Ref<Tile> TakeNextTile();
     void PlanRing();
+    /// How many whole rings the territory holds around the tiles that the planet gave it.
+    int RingsAround(const std::vector<Ref<Tile>>& start) const;
 
     std::shared_ptr<ZrkHexMap::HexMapRegistry> _hexMapRegistry;
     int64_t ringsOwed_ = 0;

@@ -6,10 +6,15 @@
 /// The player's territory on the planet, as it is saved.
 struct HexMapSave_0_1 : Save {
     int planetId = 0;
-    /// The player's level when the territory last grew.
+    /// The player's level when the territory last grew. Below 0 when that is not known: the territory then says how
+    /// many rings it has grown.
     int level = 0;
     std::vector<int> playerTileIds;
     FIELDS(planetId, level, playerTileIds)
+
+    void Mend(const JsonFaults& faults) {
+        if (faults.TookDefault("level")) level = -1;
+    }
 };
 
 /// What anyone may read of the territory.
