@@ -9,6 +9,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/player/PlayerRegistry.h"
+#include "meta/collection/CollectionRegistry.h"
 #include "services/publisher/Pelloq.h"
 #include "tests/meta/RewardsPlaytest.h"
 #include "tests/services/SaveRig.h"
@@ -386,5 +387,33 @@ TEST(DamagedField, ThePlanetsTerritorySaysItsLevel) {
             game.Quit();
             EXPECT_EQ(game.ReadJson("world_save.json")["level"], playerLevel);
         }
+    }
+}
+
+TEST(DamagedField, ACollectionCategoryIsNamedByWhatItHolds) {
+    const std::string coin = R"("items": [{"id": "IceCream", "fragmentCount": 3, "isCollected": false}])";
+    const std::string chest = R"("items": [{"id": "TreeHouse", "fragmentCount": 2, "isCollected": false}])";
+    const std::string cases[] = {
+        fmt::format(R"([{{"name": 7, {}}}, {{"name": "Chest", {}}}])", coin, chest),
+        fmt::format(R"([{{"name": null, {}}}, {{"name": "Chest", {}}}])", coin, chest),
+        fmt::format(R"([{{{}}}, {{"name": "Chest", {}}}])", coin, chest),
+        fmt::format(R"([{{"name": "", {}}}, {{"name": "Chest", {}}}])", coin, chest),
+        fmt::format(R"([{{"name": "Chest", {}}}, {{"name": ["Coin"], {}}}])", chest, coin),
+        // Each holds what only one category holds.
+        fmt::format(R"([{{"name": 1, {}}}, {{"name": 0, {}}}])", chest, coin),
+        fmt::format(R"([5, {{"name": "Chest", {}}}, {{"name": false, {}}}])", chest, coin),
+    };
+    for (const std::string& categories : cases) {
+        SCOPED_TRACE(categories);
+        RewardsPlaytest game;
+        game.WriteFile("collection_save.json", fmt::format(R"({{"categories": {}}})", categories));
+        game.Open();
+        for (int launch = 0; launch < 2; ++launch) {
+            game.Press("_OnCollectionPressed");
+            EXPECT_TRUE(game.CanPress("IceCream")) << "its fragments are all there, to be collected";
+            EXPECT_EQ(game.hub().CollectionRegistry->GetItemFragmentCount("Chest", "TreeHouse"), 2);
+            game.Restart();
+        }
+        EXPECT_EQ(game.ReadJson("collection_save.json")["categories"].size(), 2u);
     }
 }
