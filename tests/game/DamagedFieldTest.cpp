@@ -361,24 +361,37 @@ std::vector<int> Territory() {
 }
 } // namespace
 
-TEST(DamagedField, ThePlanetsTerritorySaysItsLevel) {
+TEST(DamagedField, ThePlanetsLevelAndItsTerritoryEachSayTheOther) {
     // One tile, and rings of 6, 12, 18 and 24 around it.
     struct Case {
-        const char* level;
+        const char* from;
+        const char* to;
         int playerLevel;
         size_t tiles;
     };
     const Case cases[] = {
-        {R"("level":"3",)", 3, 37}, {R"("level":null,)", 3, 37}, {"", 3, 37},
-        {R"("level":-1,)", 3, 37},  {R"("level":"3",)", 4, 61},
+        {R"("level":3,)", R"("level":"3",)", 3, 37},
+        {R"("level":3,)", R"("level":null,)", 3, 37},
+        {R"("level":3,)", "", 3, 37},
+        {R"("level":3,)", R"("level":-1,)", 3, 37},
+        {R"("level":3,)", R"("level":"3",)", 4, 61},
+        {"{list}", "null", 3, 37},
+        {"{list}", R"("36 tiles")", 4, 61},
+        {",{item},", R"(,"{item}",)", 3, 37},
     };
-    for (const auto& [level, playerLevel, tiles] : cases) {
-        SCOPED_TRACE(level);
+    for (const auto& [from, to, playerLevel, tiles] : cases) {
         Playtest game;
         game.Remote("MetaMode", 1).StartAtMenu(3);
         game.Quit();
-        ASSERT_EQ(game.ReadJson("world_save.json")["playerTileIds"].size(), 36u);
-        game.WriteFile("world_save.json", Edited(*game.ReadFile("world_save.json"), R"("level":3,)", level));
+        const Json saved = game.ReadJson("world_save.json");
+        ASSERT_EQ(saved["playerTileIds"].size(), 36u);
+        const auto fill = [&](const char* text) {
+            return fmt::format(fmt::runtime(text), fmt::arg("list", saved["playerTileIds"].Dump()),
+                               fmt::arg("item", saved["playerTileIds"][4].Dump()));
+        };
+        const std::string damaged = Edited(*game.ReadFile("world_save.json"), fill(from), fill(to));
+        SCOPED_TRACE(fmt::format("{} as {}, at level {}", fill(from).substr(0, 20), fill(to), playerLevel));
+        game.WriteFile("world_save.json", damaged);
         game.Player("currentLevel", playerLevel);
         for (int launch = 0; launch < 2; ++launch) {
             game.Boot();
@@ -386,6 +399,7 @@ TEST(DamagedField, ThePlanetsTerritorySaysItsLevel) {
             EXPECT_EQ(Territory().size(), tiles);
             game.Quit();
             EXPECT_EQ(game.ReadJson("world_save.json")["level"], playerLevel);
+            EXPECT_EQ(game.ReadJson("world_save.json")["playerTileIds"].size(), tiles - 1);
         }
     }
 }

@@ -11,9 +11,12 @@ struct HexMapSave_0_1 : Save {
     int level = 0;
     std::vector<int> playerTileIds;
     FIELDS(planetId, level, playerTileIds)
+    /// Not saved: some of the tiles could not be read, and the level says which rings they were in.
+    bool tilesLost = false;
 
     void Mend(const JsonFaults& faults) {
         if (faults.TookDefault("level")) level = -1;
+        tilesLost = faults.LostAnyOf("playerTileIds");
     }
 };
 
@@ -24,6 +27,8 @@ public:
     virtual int PlanetId() const = 0;
     virtual int Level() const = 0;
     virtual const std::vector<int>& PlayerTileIds() const = 0;
+    /// Whether some of the saved tiles could not be read.
+    virtual bool TilesLost() const = 0;
 };
 
 /// Wraps the saved record.
@@ -36,6 +41,7 @@ public:
     int PlanetId() const override { return content->planetId; }
     int Level() const override { return content->level; }
     const std::vector<int>& PlayerTileIds() const override { return content->playerTileIds; }
+    bool TilesLost() const override { return content->tilesLost; }
 
     void SetPlanetId(int id) { content->planetId = id; }
     void SetLevel(int level) { content->level = level; }
