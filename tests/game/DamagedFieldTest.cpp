@@ -17,9 +17,7 @@
 #include "tests/support/Playtest.h"
 #include "tests/support/Shopper.h"
 #include "tests/support/TownPlaytest.h"
-#include "world/hexmap/HexMapController.h"
-#include "world/hexsphere/Hexsphere.h"
-#include "world/hexsphere/Tile.h"
+#include "tests/world/Territory.h"
 
 namespace {
 /// A player's save, as a text, with every tutorial seen, so that nothing but the case stands between launch and menu.
@@ -351,15 +349,6 @@ TEST(DamagedField, AChestChainUnderWayKeepsItsFullGauge) {
         }
     }
 }
-
-namespace {
-std::vector<int> Territory() {
-    std::vector<int> ids;
-    for (const auto& tile : FindInScene<Hexsphere>()->tiles)
-        if (tile->GroupID == HexMapController::PlayerGroup) ids.push_back(tile->getID());
-    return ids;
-}
-} // namespace
 
 TEST(DamagedField, ThePlanetsLevelAndItsTerritoryEachSayTheOther) {
     // One tile, and rings of 6, 12, 18 and 24 around it.
