@@ -30,3 +30,24 @@ bool JsonFaults::TookDefault(std::string_view path) const {
     return std::ranges::any_of(unreadable, [&](const JsonError& error) { return within(error.path()); }) ||
            std::ranges::any_of(missing, within);
 }
+
+bool JsonFaults::LostAnyOf(std::string_view path) const {
+    const auto inside = [path](std::string_view inner) {
+        return inner.starts_with(path) && inner.size() > path.size() &&
+               (inner[path.size()] == '.' || inner[path.size()] == '[');
+    };
+    return TookDefault(path) ||
+           std::ranges::any_of(unreadable, [&](const JsonError& error) { return inside(error.path()); }) ||
+           std::ranges::any_of(missing, inside);
+}
+
+std::vector<std::string> JsonFaults::KeptItems(std::string_view list, size_t kept) const {
+    // An item that could not be read at all is named by its own place, and left out.
+    std::vector<std::string> places;
+    for (size_t index = 0; places.size() < kept; ++index) {
+        std::string place = std::string(list) + "[" + std::to_string(index) + "]";
+        if (std::ranges::none_of(unreadable, [&](const JsonError& error) { return error.path() == place; }))
+            places.push_back(std::move(place));
+    }
+    return places;
+}

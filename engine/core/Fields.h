@@ -56,6 +56,11 @@ struct JsonFaults {
     bool empty() const { return unreadable.empty() && missing.empty(); }
     /// Whether the value at that place, or what holds it, kept its default: "coins", "refillables[0].id".
     bool TookDefault(std::string_view path) const;
+    /// The same, or anything within that value did: an item of a list that was left out.
+    bool LostAnyOf(std::string_view path) const;
+    /// The places in the text of the items that a list read from there kept, in order: "placedBuildings[0]" and
+    /// "placedBuildings[2]" for the two of three that it kept when the second could not be read at all.
+    std::vector<std::string> KeptItems(std::string_view list, size_t kept) const;
 };
 
 /// Reads a record field by field, so that one bad value costs only itself. A field that is missing, null, of the wrong

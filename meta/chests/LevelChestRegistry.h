@@ -18,6 +18,9 @@ struct LevelChestSave_0_1 : Save {
     /// The chest that the chain under way offers next, as a `ChestType`; 0, the free one, while none is under way.
     int nextChest = 0;
     FIELDS(currentProgress, level, rewardlevel, collectionRewardLevel, nextChest)
+
+    /// Progress that cannot be read is the full gauge while a chain is under way.
+    void Mend(const JsonFaults& faults);
 };
 
 /// A handle to the player's level chest.

@@ -33,6 +33,9 @@ struct CollectionSave_0_1 : Save {
     /// The last free roll.
     std::string cooldownTimestamp;
     FIELDS(categories, freeRewardTimestamp, freeRewardCount, cooldownTimestamp)
+
+    /// A category's name that cannot be read is the one that its items and the other categories leave it.
+    void Mend(const JsonFaults& faults);
 };
 
 // The profile of a category or an item is its record, so the profile's lists and the save's cannot drift apart.

@@ -9,11 +9,15 @@
 
 #include "flow/GameManager.h"
 #include "flow/player/PlayerRegistry.h"
+#include "meta/collection/CollectionRegistry.h"
 #include "services/publisher/Pelloq.h"
+#include "tests/meta/RewardsPlaytest.h"
 #include "tests/services/SaveRig.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Playtest.h"
 #include "tests/support/Shopper.h"
+#include "tests/support/TownPlaytest.h"
+#include "tests/world/Territory.h"
 
 namespace {
 /// A player's save, as a text, with every tutorial seen, so that nothing but the case stands between launch and menu.
@@ -236,4 +240,183 @@ TEST(DamagedPreferences, KeepWhatWasBoughtAndNameWhatTheyLose) {
     EXPECT_TRUE(Pelloq::IsPremium());
     game.Quit();
     EXPECT_EQ(game.ReadJson("player_save.json")["boughtProducts"].size(), 2u);
+}
+
+namespace {
+/// The text with its one `from` put as `to`.
+std::string Edited(std::string text, std::string_view from, std::string_view to) {
+    const size_t at = text.find(from);
+    if (at == std::string::npos || text.find(from, at + 1) != std::string::npos)
+        throw std::logic_error(fmt::format("not once in the text: {}", from));
+    return text.replace(at, from.size(), to);
+}
+
+/// A town of level 3 whose radius has grown to 7: the gifts of its three levels stand in it, with a bakery two cells
+/// wide and a cottage on the edge of the radius.
+TownSave_0_1 GrownTown() {
+    TownSave_0_1 save;
+    save.level = 3;
+    save.radius = 7;
+    save.placedBuildings = {{"Gift_Fountain_1", "", 20, 20, 2},
+                            {"Gift_Statue_1", "", 20, 29, 1},
+                            {"Gift_ClockTower_1", "", 29, 20, 1},
+                            {"Bakery_1", "", 28, 28, 2},
+                            {"Cottage_1", "", 32, 25, 1}};
+    return save;
+}
+} // namespace
+
+TEST(DamagedField, TheTownsBuildingsSayItsLevelTheirSizesAndItsRadius) {
+    TownPlaytest sound;
+    sound.PlantTown(GrownTown());
+    sound.OpenTown();
+    const auto layout = sound.Layout();
+    ASSERT_EQ(layout.size(), 5u);
+    ASSERT_EQ(layout.at("Cottage_1"), std::pair(32, 25));
+    ASSERT_TRUE(sound.Shows("Village"));
+    sound.Quit();
+
+    const std::string text = ToJson(GrownTown()).Dump();
+    const std::string bakery = R"("x":28,"z":28,"size":2)";
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> edits;
+        int level = 3;
+        const char* name = "Village";
+    };
+    const Case cases[] = {
+        {{{R"("level":3,)", R"("level":"3",)"}}},
+        {{{R"("level":3,)", R"("level":null,)"}}},
+        {{{R"("level":3,)", ""}}},
+        {{{R"("level":3,)", R"("level":-2,)"}}},
+        {{{R"("radius":7,)", R"("radius":"7",)"}}},
+        {{{R"("radius":7,)", ""}}},
+        {{{bakery, R"("x":28,"z":28,"size":"2")"}}},
+        {{{bakery, R"("x":28,"z":28,"size":null)"}}},
+        {{{bakery, R"("x":28,"z":28)"}}},
+        {{{bakery, R"("x":28,"z":28,"size":0)"}}},
+        // Its place in the list is one more than in the text, where an item before it could not be read at all.
+        {{{R"("placedBuildings":[)", R"("placedBuildings":[5,)"}, {bakery, R"("x":28,"z":28,"size":[2])"}}},
+        {{{R"("level":3,)", R"("level":[3],)"}, {R"("radius":7,)", R"("radius":null,)"}, {bakery, R"("x":28,"z":28)"}}},
+        // Sound, though smaller than the buildings say: a level set back by hand stays where it was put.
+        {{{R"("level":3,)", R"("level":2,)"}}, 2, "Hamlet"},
+    };
+    for (const auto& [edits, level, name] : cases) {
+        std::string damaged = text;
+        for (const auto& [from, to] : edits) damaged = Edited(damaged, from, to);
+        SCOPED_TRACE(damaged);
+        TownPlaytest game;
+        game.WriteFile("town_save.json", damaged);
+        for (int launch = 0; launch < 2; ++launch) {
+            game.OpenTown();
+            EXPECT_EQ(game.Layout(), layout) << "every building on its own cell";
+            EXPECT_EQ(game.profile().Level(), level);
+            EXPECT_TRUE(game.Shows(name));
+            EXPECT_EQ(game.profile().Radius(), 7);
+            game.Quit();
+        }
+    }
+}
+
+TEST(DamagedField, AChestChainUnderWayKeepsItsFullGauge) {
+    struct Case {
+        const char* fields;
+        const char* shown;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {R"("currentProgress": "4", "level": 2, "nextChest": 1)", "4 / 4", "Rare chest"},
+        {R"("currentProgress": null, "level": 2, "nextChest": 2)", "4 / 4", "Epic chest"},
+        {R"("level": 4, "nextChest": 1)", "5 / 5", "Rare chest"},
+        {R"("currentProgress": -3, "level": 0, "nextChest": 2)", "3 / 3", "Epic chest"},
+        // With no chain under way nothing says how far the gauge had come.
+        {R"("currentProgress": "2", "level": 2, "nextChest": 0)", "0 / 4", nullptr},
+        {R"("currentProgress": 2, "level": 2, "nextChest": 1)", "2 / 4", nullptr},
+    };
+    for (const auto& [fields, shown, offered] : cases) {
+        SCOPED_TRACE(fields);
+        RewardsPlaytest game;
+        game.WriteFile("levelchest_save.json",
+                       fmt::format(R"({{"rewardlevel": 5, "collectionRewardLevel": 5, {}}})", fields));
+        game.Open();
+        for (int launch = 0; launch < 2; ++launch) {
+            EXPECT_TRUE(game.Shows(shown));
+            EXPECT_EQ(game.CanPress("chestButton"), offered != nullptr);
+            if (offered && game.CanPress("chestButton")) {
+                game.Press("chestButton");
+                EXPECT_TRUE(game.RunUntil([&] { return game.Shows(offered); }, 2s)) << "the chain goes on";
+            }
+            game.Restart();
+        }
+    }
+}
+
+TEST(DamagedField, ThePlanetsLevelAndItsTerritoryEachSayTheOther) {
+    // One tile, and rings of 6, 12, 18 and 24 around it.
+    struct Case {
+        const char* from;
+        const char* to;
+        int playerLevel;
+        size_t tiles;
+    };
+    const Case cases[] = {
+        {R"("level":3,)", R"("level":"3",)", 3, 37},
+        {R"("level":3,)", R"("level":null,)", 3, 37},
+        {R"("level":3,)", "", 3, 37},
+        {R"("level":3,)", R"("level":-1,)", 3, 37},
+        {R"("level":3,)", R"("level":"3",)", 4, 61},
+        {"{list}", "null", 3, 37},
+        {"{list}", R"("36 tiles")", 4, 61},
+        {",{item},", R"(,"{item}",)", 3, 37},
+    };
+    for (const auto& [from, to, playerLevel, tiles] : cases) {
+        Playtest game;
+        game.Remote("MetaMode", 1).StartAtMenu(3);
+        game.Quit();
+        const Json saved = game.ReadJson("world_save.json");
+        ASSERT_EQ(saved["playerTileIds"].size(), 36u);
+        const auto fill = [&](const char* text) {
+            return fmt::format(fmt::runtime(text), fmt::arg("list", saved["playerTileIds"].Dump()),
+                               fmt::arg("item", saved["playerTileIds"][4].Dump()));
+        };
+        const std::string damaged = Edited(*game.ReadFile("world_save.json"), fill(from), fill(to));
+        SCOPED_TRACE(fmt::format("{} as {}, at level {}", fill(from).substr(0, 20), fill(to), playerLevel));
+        game.WriteFile("world_save.json", damaged);
+        game.Player("currentLevel", playerLevel);
+        for (int launch = 0; launch < 2; ++launch) {
+            game.Boot();
+            game.Run(4s);
+            EXPECT_EQ(Territory().size(), tiles);
+            game.Quit();
+            EXPECT_EQ(game.ReadJson("world_save.json")["level"], playerLevel);
+            EXPECT_EQ(game.ReadJson("world_save.json")["playerTileIds"].size(), tiles - 1);
+        }
+    }
+}
+
+TEST(DamagedField, ACollectionCategoryIsNamedByWhatItHolds) {
+    const std::string coin = R"("items": [{"id": "IceCream", "fragmentCount": 3, "isCollected": false}])";
+    const std::string chest = R"("items": [{"id": "TreeHouse", "fragmentCount": 2, "isCollected": false}])";
+    const std::string cases[] = {
+        fmt::format(R"([{{"name": 7, {}}}, {{"name": "Chest", {}}}])", coin, chest),
+        fmt::format(R"([{{"name": null, {}}}, {{"name": "Chest", {}}}])", coin, chest),
+        fmt::format(R"([{{{}}}, {{"name": "Chest", {}}}])", coin, chest),
+        fmt::format(R"([{{"name": "", {}}}, {{"name": "Chest", {}}}])", coin, chest),
+        fmt::format(R"([{{"name": "Chest", {}}}, {{"name": ["Coin"], {}}}])", chest, coin),
+        // Each holds what only one category holds.
+        fmt::format(R"([{{"name": 1, {}}}, {{"name": 0, {}}}])", chest, coin),
+        fmt::format(R"([5, {{"name": "Chest", {}}}, {{"name": false, {}}}])", chest, coin),
+    };
+    for (const std::string& categories : cases) {
+        SCOPED_TRACE(categories);
+        RewardsPlaytest game;
+        game.WriteFile("collection_save.json", fmt::format(R"({{"categories": {}}})", categories));
+        game.Open();
+        for (int launch = 0; launch < 2; ++launch) {
+            game.Press("_OnCollectionPressed");
+            EXPECT_TRUE(game.CanPress("IceCream")) << "its fragments are all there, to be collected";
+            EXPECT_EQ(game.hub().CollectionRegistry->GetItemFragmentCount("Chest", "TreeHouse"), 2);
+            game.Restart();
+        }
+        EXPECT_EQ(game.ReadJson("collection_save.json")["categories"].size(), 2u);
+    }
 }

@@ -5,19 +5,8 @@
 #include "tests/support/Autoplayer.h"
 #include "tests/support/Board.h"
 #include "tests/support/Playtest.h"
-#include "world/hexmap/HexMapController.h"
-#include "world/hexsphere/Hexsphere.h"
+#include "tests/world/Territory.h"
 #include "world/hexsphere/MobileUnit.h"
-#include "world/hexsphere/Tile.h"
-
-namespace {
-std::vector<int> Territory() {
-    std::vector<int> ids;
-    for (const auto& tile : FindInScene<Hexsphere>()->tiles)
-        if (tile->GroupID == HexMapController::PlayerGroup) ids.push_back(tile->getID());
-    return ids;
-}
-} // namespace
 
 TEST(HexMap, GrowsARingALevelTileByTileAndKeepsItAcrossARestart) {
     Playtest game;

@@ -27,6 +27,10 @@ struct TownSave_0_1 : Save {
     /// Choices of a building that a won level or a video has given, and that the player has not made yet.
     int buildingChoicesDue = 0;
     FIELDS(level, radius, experience, villagerCount, unlockedBuildings, placedBuildings, buildingChoicesDue)
+
+    /// What cannot be read is taken from the buildings, where they say it: a placed building's size from its kind, the
+    /// level from the gifts of the levels reached, and the radius from the cells that the buildings stand on.
+    void Mend(const JsonFaults& faults);
 };
 
 /// A building's profile is its record, so the profile's lists and the save's cannot drift apart.

@@ -15,11 +15,33 @@ void HexMapController::Construct(std::shared_ptr<ZrkHexMap::HexMapRegistry> hexM
     _unitManager->Construct(*this);
 
     const IHexMapProfile& profile = _hexMapRegistry->HexMapProfile();
-    const std::unordered_set owned(profile.PlayerTileIds().begin(), profile.PlayerTileIds().end());
+    std::vector<Ref<Tile>> start;
     for (const auto& tile : _hexsphere->tiles)
-        if (owned.contains(tile->getID())) tile->SetGroupID(PlayerGroup);
+        if (tile->GroupID == PlayerGroup) start.push_back(tile);
+    const std::unordered_set saved(profile.PlayerTileIds().begin(), profile.PlayerTileIds().end());
+    for (const auto& tile : _hexsphere->tiles)
+        if (saved.contains(tile->getID())) tile->SetGroupID(PlayerGroup);
 
-    ringsOwed_ = int64_t(playerRegistry.CurrentLevel()) - profile.Level();
+    // Every visit grows the rings that it owes before it is over, so the level and the territory each say the other.
+    const auto owned = [](const Ref<Tile>& tile) { return tile->GroupID == PlayerGroup; };
+    int64_t level = profile.Level();
+    if (level < 0) {
+        const auto rings = RingsAround(start, INT32_MAX);
+        level = std::ranges::find_if_not(rings, [&](const auto& ring) { return std::ranges::all_of(ring, owned); }) -
+                rings.begin();
+        Log::Warning("world_save takes its level from its territory, {}", level);
+    } else if (profile.TilesLost()) {
+        int taken = 0;
+        for (const auto& ring : RingsAround(start, level))
+            for (const Ref<Tile>& tile : ring) {
+                if (owned(tile)) continue;
+                tile->SetGroupID(PlayerGroup);
+                _hexMapRegistry->AddToPlayerTiles(tile->getID());
+                ++taken;
+            }
+        if (taken > 0) Log::Warning("world_save takes back {} tiles of its territory from its level", taken);
+    }
+    ringsOwed_ = int64_t(playerRegistry.CurrentLevel()) - level;
     StartRoutine(Grow());
     _hexMapRegistry->SetPlanetLevel(playerRegistry.CurrentLevel());
 }
@@ -55,6 +77,24 @@ void HexMapController::PlanRing() {
             if (neighbour->GroupID != PlayerGroup && std::ranges::count(ring_, neighbour) == 0)
                 ring_.push_back(neighbour);
     }
+}
+
+std::vector<std::vector<Ref<Tile>>> HexMapController::RingsAround(const std::vector<Ref<Tile>>& start,
+                                                                  int64_t most) const {
+    std::vector<std::vector<Ref<Tile>>> rings;
+    std::unordered_set<const Tile*> grown;
+    for (const Ref<Tile>& tile : start) grown.insert(tile.get());
+    std::vector<Ref<Tile>> edge = start;
+    while (int64_t(rings.size()) < most) {
+        std::vector<Ref<Tile>> ring;
+        for (const Ref<Tile>& tile : edge)
+            for (const Ref<Tile>& neighbour : tile->neighborTiles)
+                if (grown.insert(neighbour.get()).second) ring.push_back(neighbour);
+        if (ring.empty()) break;
+        edge = ring;
+        rings.push_back(std::move(ring));
+    }
+    return rings;
 }
 
 void WorldDominationInitializer::OnCreate() {

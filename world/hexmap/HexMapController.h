@@ -36,6 +36,9 @@ private:
     /// Empty when no ring is owed, or the whole planet is the player's.
     Ref<Tile> TakeNextTile();
     void PlanRing();
+    /// The rings that grow around the tiles that the planet gives the territory, first to last, as many as the planet
+    /// holds and at most that many.
+    std::vector<std::vector<Ref<Tile>>> RingsAround(const std::vector<Ref<Tile>>& start, int64_t most) const;
 
     std::shared_ptr<ZrkHexMap::HexMapRegistry> _hexMapRegistry;
     int64_t ringsOwed_ = 0;

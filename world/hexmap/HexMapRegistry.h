@@ -6,10 +6,18 @@
 /// The player's territory on the planet, as it is saved.
 struct HexMapSave_0_1 : Save {
     int planetId = 0;
-    /// The player's level when the territory last grew.
+    /// The player's level when the territory last grew. Below 0 when that is not known: the territory then says how
+    /// many rings it has grown.
     int level = 0;
     std::vector<int> playerTileIds;
     FIELDS(planetId, level, playerTileIds)
+    /// Not saved: some of the tiles could not be read, and the level says which rings they were in.
+    bool tilesLost = false;
+
+    void Mend(const JsonFaults& faults) {
+        if (faults.TookDefault("level")) level = -1;
+        tilesLost = faults.LostAnyOf("playerTileIds");
+    }
 };
 
 /// What anyone may read of the territory.
@@ -19,6 +27,8 @@ public:
     virtual int PlanetId() const = 0;
     virtual int Level() const = 0;
     virtual const std::vector<int>& PlayerTileIds() const = 0;
+    /// Whether some of the saved tiles could not be read.
+    virtual bool TilesLost() const = 0;
 };
 
 /// Wraps the saved record.
@@ -31,6 +41,7 @@ public:
     int PlanetId() const override { return content->planetId; }
     int Level() const override { return content->level; }
     const std::vector<int>& PlayerTileIds() const override { return content->playerTileIds; }
+    bool TilesLost() const override { return content->tilesLost; }
 
     void SetPlanetId(int id) { content->planetId = id; }
     void SetLevel(int level) { content->level = level; }
