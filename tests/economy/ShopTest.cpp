@@ -14,6 +14,7 @@
 #include "foundation/localisation/LocManager.h"
 #include "match/powerups/PowerUpData.h"
 #include "services/publisher/Pelloq.h"
+#include "tests/support/EveryLanguage.h"
 #include "tests/support/Playtest.h"
 #include "tests/support/ScreenReader.h"
 #include "tests/support/Shopper.h"
@@ -235,41 +236,35 @@ bool Overlap(const Rect& one, const Rect& other) {
 // buttons beside them.
 TEST(CoinCounter, HoldsTheLargestBalanceInEveryLanguageAndShape) {
     constexpr int Most = std::numeric_limits<int>::max();
-    for (const Vec2i& shape : {Vec2i{540, 960}, Vec2i{540, 720}, Vec2i{540, 1260}})
-        for (int language = int(SystemLanguage::English); language <= int(SystemLanguage::Korean); ++language) {
-            SCOPED_TRACE(fmt::format("{}x{} in {}", shape.x, shape.y, EnumName(SystemLanguage(language))));
-            Playtest game;
-            game.setup.language = SystemLanguage(language);
-            game.setup.screenSize = shape;
-            game.Cohort("crown_collection").Remote("MetaMode", 0).Player("coins", Most).Player("crowns", Most);
-            game.StartAtMenu(20);
-            const Ref<Label> coins = game.ui().coinContainerUi()->coinText,
-                             crowns = game.ui().crownContainerUi()->coinText;
-            for (const char* screen : {"the menu", "_OnCustomizationClicked", "_OnShopPressed"}) {
-                SCOPED_TRACE(screen);
-                if (screen[0] == '_') {
-                    if (!game.IsOpen("MainMenuUi")) game.Press("_OnBackButtonPressed");
-                    game.Press(screen);
-                }
-                game.Run(1s);
-                EXPECT_EQ(coins->text, LocManager::Count(Most));
-                EXPECT_EQ(crowns->text, LocManager::Count(Most));
-                // Both counters show this very text.
-                for (const ShownText& shown : ShownTexts())
-                    if (shown.text == coins->text) {
-                        EXPECT_FALSE(shown.overflows || shown.leavesSafeArea) << shown.text;
-                        EXPECT_EQ(shown.missingGlyphs, 0) << shown.text;
-                    }
-                EXPECT_FALSE(Overlap(PillOf(coins), PillOf(crowns)));
-                for (const ReachableControl& control : ReachableControls())
-                    if (control.name != "currentButton")
-                        for (const Rect& pill : {PillOf(coins), PillOf(crowns)})
-                            EXPECT_FALSE(Overlap(control.area, pill)) << control.name;
+    ForEachLanguageAndShape([&](Playtest& game) {
+        game.Cohort("crown_collection").Remote("MetaMode", 0).Player("coins", Most).Player("crowns", Most);
+        game.StartAtMenu(20);
+        const Ref<Label> coins = game.ui().coinContainerUi()->coinText, crowns = game.ui().crownContainerUi()->coinText;
+        for (const char* screen : {"the menu", "_OnCustomizationClicked", "_OnShopPressed"}) {
+            SCOPED_TRACE(screen);
+            if (screen[0] == '_') {
+                if (!game.IsOpen("MainMenuUi")) game.Press("_OnBackButtonPressed");
+                game.Press(screen);
             }
+            game.Run(1s);
+            EXPECT_EQ(coins->text, LocManager::Count(Most));
+            EXPECT_EQ(crowns->text, LocManager::Count(Most));
+            // Both counters show this very text.
+            for (const ShownText& shown : ShownTexts())
+                if (shown.text == coins->text) {
+                    EXPECT_FALSE(shown.overflows || shown.leavesSafeArea) << shown.text;
+                    EXPECT_EQ(shown.missingGlyphs, 0) << shown.text;
+                }
+            EXPECT_FALSE(Overlap(PillOf(coins), PillOf(crowns)));
+            for (const ReachableControl& control : ReachableControls())
+                if (control.name != "currentButton")
+                    for (const Rect& pill : {PillOf(coins), PillOf(crowns)})
+                        EXPECT_FALSE(Overlap(control.area, pill)) << control.name;
         }
+    });
 
     // Lives stand beside the coins where there are no crowns.
-    for (const Vec2i& shape : {Vec2i{540, 960}, Vec2i{540, 720}, Vec2i{540, 1260}}) {
+    for (const Vec2i& shape : FitShapes) {
         Playtest game;
         game.setup.screenSize = shape;
         game.Lives("enabled", true).Remote("MetaMode", 0).Player("coins", Most).StartAtMenu(20);

@@ -9,6 +9,7 @@
 #include "modes/settings/UIAccountMergeView.h"
 #include "services/persistence/RebootManager.h"
 #include "tests/services/SaveRig.h"
+#include "tests/support/EveryLanguage.h"
 #include "tests/support/Playtest.h"
 #include "tests/support/ScreenReader.h"
 
@@ -253,42 +254,37 @@ TEST(OnlineGame, TheQuestionAboutAnotherDeviceFitsInEveryLanguageAndShape) {
     TestServer server;
     const std::string user = server.AddAccount(KnownDevice);
     server.Store(user, "player_save", R"({"currentLevel": 1234, "highestLevelProgress": 1234, "coins": 2147483647})");
-    for (const Vec2i& shape : {Vec2i{540, 960}, Vec2i{540, 720}, Vec2i{540, 1260}})
-        for (int language = int(SystemLanguage::English); language <= int(SystemLanguage::Korean); ++language) {
-            SCOPED_TRACE(fmt::format("{}x{} in {}", shape.x, shape.y, EnumName(SystemLanguage(language))));
-            Playtest game;
-            game.setup.language = SystemLanguage(language);
-            game.setup.screenSize = shape;
-            Connect(game, server);
-            game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Player("coins", 2147483647);
-            game.Preference(NakamaServer::MERGE_CHOICE_KEY, 2).StartAtMenu(3);
-            ASSERT_TRUE(game.IsOpen("UIAccountMergeView"));
-            const UIAccountMergeView& prompt = *game.ui().AccountMergeView();
-            ASSERT_TRUE(game.RunPacedUntil([&] { return prompt.onlineSummaryText->text != "…"; }));
-            const std::string description = LocManager::Get("AccountMerge.OtherDeviceDescription");
-            int shown = 0;
-            for (const ShownText& label : ShownTexts()) {
-                shown += label.text == description || label.text == prompt.onlineSummaryText->text ||
-                         label.text == prompt.localSummaryText->text;
-                EXPECT_FALSE(label.overflows) << label.text;
-                EXPECT_FALSE(label.leavesSafeArea) << label.text;
-                EXPECT_EQ(label.missingGlyphs, 0) << label.text;
-            }
-            EXPECT_EQ(shown, 3) << description;
-
-            // And the notice of a server that could not be read.
-            game.ui().AccountMergeView()->Show(false);
-            game.ui().tutorialUi()->ShowTextOnly(LocManager::Get("AccountMerge.CloudUnreachable"));
-            game.Run(1s);
-            bool noticed = false;
-            for (const ShownText& label : ShownTexts()) {
-                noticed |= label.text == LocManager::Get("AccountMerge.CloudUnreachable");
-                EXPECT_FALSE(label.overflows) << label.text;
-                EXPECT_FALSE(label.leavesSafeArea) << label.text;
-                EXPECT_EQ(label.missingGlyphs, 0) << label.text;
-            }
-            EXPECT_TRUE(noticed);
+    ForEachLanguageAndShape([&](Playtest& game) {
+        Connect(game, server);
+        game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Player("coins", 2147483647);
+        game.Preference(NakamaServer::MERGE_CHOICE_KEY, 2).StartAtMenu(3);
+        ASSERT_TRUE(game.IsOpen("UIAccountMergeView"));
+        const UIAccountMergeView& prompt = *game.ui().AccountMergeView();
+        ASSERT_TRUE(game.RunPacedUntil([&] { return prompt.onlineSummaryText->text != "…"; }));
+        const std::string description = LocManager::Get("AccountMerge.OtherDeviceDescription");
+        int shown = 0;
+        for (const ShownText& label : ShownTexts()) {
+            shown += label.text == description || label.text == prompt.onlineSummaryText->text ||
+                     label.text == prompt.localSummaryText->text;
+            EXPECT_FALSE(label.overflows) << label.text;
+            EXPECT_FALSE(label.leavesSafeArea) << label.text;
+            EXPECT_EQ(label.missingGlyphs, 0) << label.text;
         }
+        EXPECT_EQ(shown, 3) << description;
+
+        // And the notice of a server that could not be read.
+        game.ui().AccountMergeView()->Show(false);
+        game.ui().tutorialUi()->ShowTextOnly(LocManager::Get("AccountMerge.CloudUnreachable"));
+        game.Run(1s);
+        bool noticed = false;
+        for (const ShownText& label : ShownTexts()) {
+            noticed |= label.text == LocManager::Get("AccountMerge.CloudUnreachable");
+            EXPECT_FALSE(label.overflows) << label.text;
+            EXPECT_FALSE(label.leavesSafeArea) << label.text;
+            EXPECT_EQ(label.missingGlyphs, 0) << label.text;
+        }
+        EXPECT_TRUE(noticed);
+    });
 }
 
 TEST(OnlineGame, EveryMenuCopesWithSavesThatArriveLate) {
