@@ -46,9 +46,11 @@ Object& Object::SetActive(bool active) {
 }
 
 // The whole subtree changes before any step runs, since a step may look at its children or change them again.
-// A pooled crowd comes and goes from memory that has long gone cold, so each walk below asks for what it will read a
-// little ahead of reading it, rather than waiting for each piece in turn.
+// A pooled crowd comes and goes from memory that has long gone cold, so the subtree is asked for before it is walked,
+// and the steps a little ahead of running them, rather than waiting for each piece in turn.
 void Object::RefreshActivity() {
+    if ((activeSelf_ && parent_->activeInHierarchy_) == activeInHierarchy_) return;
+    WarmSubtree();
     auto& affected = World::Current().scratch;
     const size_t begin = affected.size();
     SpreadActivity(affected);
@@ -60,11 +62,36 @@ void Object::RefreshActivity() {
     affected.resize(begin);
 }
 
+// An object, its two lists and each of its components lie apart in memory, so a walk that waited for every piece would
+// wait a dozen times for each object. Here a whole level of the subtree is asked for at once, then the next.
+void Object::WarmSubtree() const {
+    const auto ask = [](const void* item) {
+        __builtin_prefetch(item);
+        __builtin_prefetch(static_cast<const char*>(item) + 64);
+    };
+    auto& level = World::Current().warming;
+    level.assign(1, this);
+    for (size_t begin = 0; begin < level.size();) {
+        const size_t end = level.size();
+        for (size_t i = begin; i < end; ++i) {
+            __builtin_prefetch(level[i]->children_.data());
+            __builtin_prefetch(level[i]->components_.data());
+        }
+        for (size_t i = begin; i < end; ++i) {
+            for (const auto& component : level[i]->components_) ask(component.get());
+            for (const auto& child : level[i]->children_) {
+                ask(child.get());
+                level.push_back(child.get());
+            }
+        }
+        begin = end;
+    }
+}
+
 void Object::SpreadActivity(std::vector<Component*>& affected) {
     const bool active = activeSelf_ && parent_->activeInHierarchy_;
     if (active == activeInHierarchy_) return;
     activeInHierarchy_ = active;
-    for (const auto& child : children_) __builtin_prefetch(child.get());
     for (const auto& component : components_) {
         if (!active) component->StopAllRoutines();
         affected.push_back(component.get());

@@ -129,6 +129,7 @@ private:
     std::unique_ptr<Object> Detach();
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
+    void WarmSubtree() const;
     void Moved();
     void Refresh() const {
         if (stale_) Recompute();

@@ -33,6 +33,8 @@ public:
     Object* adopter = nullptr;
     /// A stack of components about to be settled, kept to save allocations.
     std::vector<Component*> scratch;
+    /// The objects of a subtree about to change, a level at a time.
+    std::vector<const Object*> warming;
 
 private:
     struct Doomed {
