@@ -14,6 +14,21 @@ struct Animation;
 /// pose is only worked out for a frame that is drawn, so the game must not read it. Being disabled, as in a pool, puts
 /// it back in its first state.
 class Animator : public Component {
+    struct Playback {
+        size_t state = 0;
+        float time = 0;
+    };
+
+    // What every frame reads comes first, and `speed` and `unscaledTime` just after, so that each of a crowd's
+    // animators is one or two reads of memory.
+    const Animation* animation_ = nullptr;
+    Playback current_, fadingOut_;
+    float fadeLeft_ = 0, fadeLength_ = 0;
+    bool finished_ = false;
+    bool bound_ = false;
+    /// Counts entries, so that a step can tell when a handler has moved the machine on.
+    unsigned entries_ = 0;
+
 public:
     /// Poses for a state written in code, given the share of the state that has passed.
     using CodePose = std::function<void(float progress)>;
@@ -75,10 +90,6 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Playback {
-        size_t state = 0;
-        float time = 0;
-    };
     struct BoundPart {
         Ref<Object> object;
         Vec3 position{0}, scale{1};
@@ -93,18 +104,10 @@ private:
     bool RaiseEvents(float from, float to);
 
     ActiveList<Animator>::Entry entry_;
-    const Animation* animation_ = nullptr;
+    std::vector<std::string> triggers_;
     std::vector<BoundPart> parts_;
     std::map<size_t, CodePose> codePoses_;
     std::map<std::string, float, std::less<>> parameters_;
-    std::vector<std::string> triggers_;
-
-    Playback current_, fadingOut_;
-    float fadeLeft_ = 0, fadeLength_ = 0;
-    bool finished_ = false;
-    bool bound_ = false;
-    /// Counts entries, so that a step can tell when a handler has moved the machine on.
-    unsigned entries_ = 0;
 };
 
 /// Adds an animator that plays `content/animations/<name>.json` on the object's parts.

@@ -112,10 +112,15 @@ public:
             int& walkers;
             ~Walk() { --walkers; }
         } walk{++walkers_};
-        // The items lie apart in memory: asking for each a little ahead spares the walk waiting for it.
+        // The items lie apart in memory: asking for each a little ahead spares the walk waiting for it. Its first two
+        // lines hold the component's own fields and what its class reads most.
         constexpr size_t Ahead = 8;
         for (size_t i = 0, count = items_.size(); i < count; ++i) {
-            if (i + Ahead < count) __builtin_prefetch(items_[i + Ahead].first);
+            if (i + Ahead < count) {
+                const auto* ahead = reinterpret_cast<const char*>(items_[i + Ahead].first);
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 64);
+            }
             if (T* item = items_[i].first) visit(*item);
         }
     }
