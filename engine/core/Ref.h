@@ -56,10 +56,13 @@ public:
         return *target_;
     }
     T* operator->() const { return &**this; }
-    /// Asks the memory for what `get` will read, so that a walk through many handles need not wait for each.
-    void Prefetch() const {
+    /// Asks the memory for what `get` will read, and for the first `bytes` of the target, so that a walk through many
+    /// handles need not wait for each.
+    void Prefetch(size_t bytes = 1) const {
+        if (!target_) return;
         __builtin_prefetch(slot_);
-        __builtin_prefetch(target_);
+        const auto* first = reinterpret_cast<const char*>(target_);
+        for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(first + line);
     }
 
     /// Empty unless the target is a U.

@@ -33,6 +33,7 @@ void Component::Settle() {
     const bool live = created_ && enabled_ && !destroyed_ && object_->activeInHierarchy();
     if (live == live_) return;
     live_ = live;
+    if (stepSlot_ != NoStepSlot) World::Current().MarkLive(*this);
     if (live && !started_) World::Current().QueueStart(*this);
     Guarded(this, [&] { live ? OnEnable() : OnDisable(); });
 }

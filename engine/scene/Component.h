@@ -75,8 +75,12 @@ private:
     /// Runs whichever of the creation, enable and disable steps are owed.
     void Settle();
 
+    static constexpr uint32_t NoStepSlot = ~0u;
+
     Object* object_;
     uint32_t routineEpoch_ = 0;
+    /// Where the world keeps its liveness, for a component with a per-frame step.
+    uint32_t stepSlot_ = NoStepSlot;
     bool enabled_ = true, created_ = false, live_ = false, started_ = false, doomed_ = false, destroyed_ = false;
 };
 
@@ -116,10 +120,10 @@ public:
         // lines hold the component's own fields and what its class reads most.
         constexpr size_t Ahead = 8;
         for (size_t i = 0, count = items_.size(); i < count; ++i) {
-            if (i + Ahead < count) {
-                const auto* ahead = reinterpret_cast<const char*>(items_[i + Ahead].first);
+            const T* ahead = i + Ahead < count ? items_[i + Ahead].first : nullptr;
+            if (ahead) {
                 __builtin_prefetch(ahead);
-                __builtin_prefetch(ahead + 64);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
             }
             if (T* item = items_[i].first) visit(*item);
         }

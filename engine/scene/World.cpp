@@ -19,10 +19,22 @@ World& World::Current() { return *world; }
 int World::CountObjects() const { return CountBelow(root); }
 
 void World::Enrol(Component& component, Object::Steps steps) {
-    if (steps.fixed) fixed_.push_back(component);
-    if (steps.update) update_.push_back(component);
-    if (steps.late) late_.push_back(component);
+    if (!steps.fixed && !steps.update && !steps.late) return;
+    if (freeSlots_.empty()) {
+        component.stepSlot_ = uint32_t(live_.size());
+        live_.push_back(false);
+    } else {
+        component.stepSlot_ = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    live_[component.stepSlot_] = component.live_;
+    const Step entry{component, component.stepSlot_};
+    if (steps.fixed) fixed_.push_back(entry);
+    if (steps.update) update_.push_back(entry);
+    if (steps.late) late_.push_back(entry);
 }
+
+void World::MarkLive(const Component& component) { live_[component.stepSlot_] = component.live_; }
 
 void World::RunStartSteps() {
     for (size_t i = 0; i < starting_.size(); ++i) {
@@ -33,16 +45,18 @@ void World::RunStartSteps() {
     starting_.clear();
 }
 
-void World::Run(std::vector<Ref<Component>>& components, void (Component::*step)()) {
+// A component that is gone no longer owns its slot, so its handle is asked first. Those that will run are asked for a
+// little ahead, with the first lines of their class, where a component keeps what its step reads.
+void World::Run(std::vector<Step>& steps, void (Component::*step)()) {
     bool anyGone = false;
-    constexpr size_t Ahead = 8;
-    for (size_t i = 0; i < components.size(); ++i) {
-        if (i + Ahead < components.size()) components[i + Ahead].Prefetch();
-        Component* component = components[i].get();
+    constexpr size_t Ahead = 8, Read = 160;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (i + Ahead < steps.size() && live_[steps[i + Ahead].slot]) steps[i + Ahead].component.Prefetch(Read);
+        Component* component = steps[i].component.get();
         anyGone |= !component;
-        if (component && component->live_ && component->started_) Guarded(component, [&] { (component->*step)(); });
+        if (component && live_[steps[i].slot] && component->started_) Guarded(component, [&] { (component->*step)(); });
     }
-    if (anyGone) std::erase(components, nullptr);
+    if (anyGone) std::erase_if(steps, [](const Step& entry) { return !entry.component; });
 }
 
 void World::RunFixedSteps() { Run(fixed_, &Component::OnFixedUpdate); }
@@ -71,6 +85,9 @@ void World::End(const std::vector<Ref<Component>>& components) {
         ending.push_back(component);
         component->StopAllRoutines();
         component->Settle();
+        if (const uint32_t slot = std::exchange(component->stepSlot_, Component::NoStepSlot);
+            slot != Component::NoStepSlot)
+            freeSlots_.push_back(slot);
     }
     for (const auto& component : ending)
         if (component->created_) Guarded(component, [&] { component->OnDestroy(); });

@@ -19,6 +19,8 @@ public:
     int CountObjects() const;
 
     void Enrol(Component& component, Object::Steps steps);
+    /// For a component with a per-frame step, whose liveness has changed.
+    void MarkLive(const Component& component);
     void QueueStart(Component& component) { starting_.push_back(component); }
     void Doom(Object& object, float delay);
     void Doom(Component& component);
@@ -42,10 +44,22 @@ private:
         double when;
     };
 
-    void Run(std::vector<Ref<Component>>& components, void (Component::*step)());
-    static void End(const std::vector<Ref<Component>>& components);
+    /// A component in one of the lists of per-frame steps, and where its liveness is kept.
+    struct Step {
+        Ref<Component> component;
+        uint32_t slot;
+    };
 
-    std::vector<Ref<Component>> starting_, fixed_, update_, late_, putOff_, doomedComponents_;
+    void Run(std::vector<Step>& steps, void (Component::*step)());
+    void End(const std::vector<Ref<Component>>& components);
+
+    std::vector<Ref<Component>> starting_, putOff_, doomedComponents_;
+    /// In the order the components were made.
+    std::vector<Step> fixed_, update_, late_;
+    /// Whether the component in each slot is live, side by side, so that the steps' walk reads none of a pool's
+    /// resting crowd. A slot is given back when its component is destroyed.
+    std::vector<uint8_t> live_;
+    std::vector<uint32_t> freeSlots_;
     std::vector<Doomed> doomed_;
     std::vector<Ref<Object>> built_;
     int buildDepth_ = 0;

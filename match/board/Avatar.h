@@ -33,6 +33,17 @@ private:
 /// A unit: the little figure that runs or flies along a connection, duels those who come the other way, and hands
 /// itself to the building at the end. One that is only dressed, with SetVisual, stands still for the menus.
 class Avatar : public Component {
+    // What every frame reads comes first, so that a crowd's units are each a few reads of memory.
+    Ref<Building> fromBuilding, targetBuilding;
+    /// Where it is filed while it runs, and where those who come the other way are.
+    Ref<Lane> lane_, oncoming_;
+    int stretch_ = -1;
+    int bounces = 0;
+    /// Rises with each unit sent. Of several opponents in reach, the one sent first is dueled.
+    uint64_t serial = 0;
+    bool alive = true, landing = false, flying = false;
+    float collisionCheckTimer = 0;
+
 public:
     /// In world units a second.
     static constexpr float Speed = 5;
@@ -109,15 +120,6 @@ private:
     void PutWingsAway();
     void PlayDeath();
 
-    Ref<Building> fromBuilding, targetBuilding;
-    /// Where it is filed while it runs, and where those who come the other way are.
-    Ref<Lane> lane_, oncoming_;
-    int stretch_ = -1;
-    /// Rises with each unit sent. Of several opponents in reach, the one sent first is dueled.
-    uint64_t serial = 0;
-    int bounces = 0;
-    bool alive = true, landing = false, flying = false;
-    float collisionCheckTimer = 0;
     /// Takes it up or down; the only tween of a unit that is alive.
     Tween climb;
     /// What `head`, `sword` and `shield` are, so that a pooled unit only changes what differs.
