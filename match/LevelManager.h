@@ -109,6 +109,9 @@ public:
     void OnUpdate() override;
     void OnLateUpdate() override;
 
+protected:
+    void OnDestroySpecific() override;
+
 private:
     // Board.cpp
     void TallyScores();

@@ -96,3 +96,10 @@ void LevelManager::Resume() {
     Time::SetScale(1);
     _paused = false;
 }
+
+// A pause ends with its match. A popup may open over a match in the frame in which it is left, as the notice that
+// saving fails does when what a video paid on the result screen cannot be written, and be dismissed in the menu, where
+// there is no referee left to resume: the next match would begin with its time standing still.
+void LevelManager::OnDestroySpecific() {
+    if (_paused) Resume();
+}

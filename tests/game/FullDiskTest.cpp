@@ -12,10 +12,14 @@
 #include <csignal>
 
 #include "flow/GameManager.h"
+#include "flow/results/MultiplierMeter.h"
 #include "foundation/localisation/LocManager.h"
+#include "match/LevelManager.h"
 #include "services/persistence/SaveManager.h"
 #include "services/publisher/Pelloq.h"
+#include "tests/support/Board.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/Playtest.h"
 #include "tests/support/Shopper.h"
 
@@ -179,4 +183,46 @@ TEST(StuckDisk, TellsThePlayerSellsNothingAndKeepsTryingUntilItCanSave) {
                                                     {"premium", 1}}))
             << child.Output();
     }
+}
+
+// A video that pays as the disk fills up: the notice comes up over the finished match, which it pauses, and is
+// dismissed in the menu, where there is no match left to resume. The next match must not start paused.
+TEST(StuckDisk, ANoticeThatComesAsAWonMatchIsLeftDoesNotHoldTheNextMatch) {
+    Playtest game;
+    Reports reports;
+    ChildProcess child([&] {
+        StuckDisk disk(game.setup.dataFolder);
+        const auto win = [&] {
+            game.Run(1s);
+            const auto referee = LevelManager::Instance();
+            const Stroke stroke = Gestures::Connect(*referee->buildings[0], *referee->buildings[1]);
+            game.Drag(stroke.from, stroke.to);
+            return game.RunUntil([&] { return referee->GameFinished; }, 30s);
+        };
+        for (const char* bound : {"minimumCoinsEarned", "maximumCoinsEarned"}) game.Remote("WinRewardDatas", bound, 60);
+        game.StartMatch(12, Board().Blue(40).Neutral(0).Text()->text);
+        reports.Tell("firstWon", win());
+        game.RunUntil([&] { return game.CanPress("_OnGreenButtonClicked"); });
+        game.Press("_OnGreenButtonClicked");
+        const int promised = FindInScene<MultiplierMeter>()->Multiply(60);
+        game.RunUntil([&] { return game.CanPress("finishAd"); });
+        disk.Fill();
+        game.Press("finishAd");
+        game.RunUntil([&] { return game.IsOpen("MainMenuUi") && game.CanPress("OnOkButtonClicked"); });
+        reports.Tell("toldInTheMenu", game.Shows(LocManager::Get("Generic.CannotSave")));
+        game.Press("OnOkButtonClicked");
+
+        disk.Mend();
+        game.Press("_OnPlayButtonPressed");
+        game.RunUntil([&] { return game.IsOpen("HudUi") && LevelManager::Instance(); });
+        reports.Tell("secondWon", win());
+        game.Boot();
+        reports.Tell("level", game.hub().LevelProgress);
+        reports.Tell("coinsKept", game.hub().Coins() == promised + 60);
+    });
+    ASSERT_EQ(child.ExitCode(), 0) << child.Output();
+    EXPECT_EQ(reports.Told(),
+              (std::map<std::string, int>{
+                  {"firstWon", 1}, {"toldInTheMenu", 1}, {"secondWon", 1}, {"level", 14}, {"coinsKept", 1}}))
+        << child.Output();
 }
