@@ -22,10 +22,19 @@ RunStatic<Playing> playing;
 /// Visits the tweens in one list that exist now; those that `visit` makes wait for the next time.
 template <class Visit>
 void ForEachAliveIn(std::vector<std::shared_ptr<TweenState>>& tweens, Visit& visit) {
-    // They lie apart in memory: asking for the next ones early spares the walk waiting for each in turn.
-    constexpr size_t Ahead = 8;
+    // They lie apart in memory: asking for the next ones early spares the walk waiting for each in turn. What their
+    // handles point at is asked for once the tween itself has come.
+    constexpr size_t Ahead = 16, Handles = 8;
     for (size_t i = 0, count = tweens.size(); i < count; ++i) {
-        if (i + Ahead < count) __builtin_prefetch(tweens[i + Ahead].get());
+        if (i + Ahead < count) {
+            const auto* ahead = reinterpret_cast<const char*>(tweens[i + Ahead].get());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
+        if (i + Handles < count) {
+            tweens[i + Handles]->target.Prefetch();
+            tweens[i + Handles]->owner.Prefetch();
+        }
         TweenState& tween = *tweens[i];
         if (tween.IsAlive()) visit(tween);
     }

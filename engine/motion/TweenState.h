@@ -6,6 +6,14 @@
 
 /// A tween behind its handle: the clock, loops and callbacks that all kinds share. A kind supplies `Apply`.
 class TweenState {
+    // What every frame reads comes first, then the settings below, so that most of a crowd's tweens are two reads of
+    // memory each.
+    double elapsed_ = 0;
+    int loop_ = 0;
+    bool started_ = false;
+    bool seeking_ = false;
+    bool ended_ = false;
+
 public:
     TweenState(const Owner& target, float seconds, Ease ease = Ease::OutQuad);
     virtual ~TweenState() = default;
@@ -31,12 +39,12 @@ public:
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     Ease ease;
-    std::optional<Curve> curve;
     bool unscaled = false;
     bool relative = false;
     bool speedBased = false;
     /// Played by a sequence rather than by the frame.
     bool nested = false;
+    std::optional<Curve> curve;
     Action onStart, onUpdate, onComplete;
 
 protected:
@@ -52,12 +60,6 @@ protected:
 private:
     bool RunsBackwards(int loop) const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
     void Call(const Action& callback) const;
-
-    double elapsed_ = 0;
-    int loop_ = 0;
-    bool started_ = false;
-    bool seeking_ = false;
-    bool ended_ = false;
 };
 
 /// Takes up to four numbers from where they are to an end value.

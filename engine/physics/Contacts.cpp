@@ -43,10 +43,16 @@ void FindPairs(std::vector<Pair>& pairs) {
         }
     };
     const bool anyBodies = Rigidbody::AnyEnabled();
-    for (const auto& entry : grid.entries())
+    // Most colliders, such as a crowd's, look for nothing, but each must be read to know it: a few at a time.
+    const auto& entries = grid.entries();
+    constexpr size_t Ahead = 8;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i + Ahead < entries.size()) __builtin_prefetch(entries[i + Ahead].collider);
+        const auto& entry = entries[i];
         if (entry.collider && entry.collider->contactMask != 0 &&
             (entry.collider->isTrigger || (anyBodies && MovingBody(*entry.collider))))
             search(entry);
+    }
 
     std::ranges::sort(pairs, {}, &Pair::orders);
     pairs.erase(std::ranges::unique(pairs, {}, &Pair::orders).begin(), pairs.end());

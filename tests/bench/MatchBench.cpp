@@ -32,5 +32,5 @@ void Crowd(benchmark::State& state) {
 
 // Wanted: 100 times real time.
 BENCHMARK(FourTeamMatch)->Unit(benchmark::kMillisecond);
-// Wanted: 30 times real time with 300 units, at no more than twelve times the cost of 30.
+// Wanted: 30 times real time with 300 units, at no more than ten times the cost of 30.
 BENCHMARK(Crowd)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
