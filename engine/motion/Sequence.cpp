@@ -37,6 +37,13 @@ private:
     void Apply(float progress, bool rewinding) override {
         const float time = progress * duration;
         if (rewinding) return RewindTo(time);
+        // The steps lie apart in memory: all that are due are asked for at once, rather than waited for in turn.
+        for (const Step& step : steps_) {
+            if (step.start > time) break;
+            if (step.done) continue;
+            __builtin_prefetch(step.tween.get());
+            __builtin_prefetch(reinterpret_cast<const char*>(step.tween.get()) + 64);
+        }
         // By index, since a callback may add steps.
         for (size_t i = 0; i < steps_.size() && steps_[i].start <= time && IsAlive(); ++i) {
             if (steps_[i].done) continue;
