@@ -126,6 +126,42 @@ TEST(Objects, AreDestroyedAtTheEndOfTheFrameAndTheirHandlesGoEmpty) {
     EXPECT_THAT(story, ElementsAre("Child create", "Child enable", "Child start", "Child disable", "Child destroy"));
 }
 
+// The frame keeps each stepping component's liveness apart from it, in a slot that a destroyed one gives back.
+TEST(Steps, FollowEachComponentsLivenessThroughTheSlotsThatTheDestroyedGiveBack) {
+    Sandbox game;
+    std::map<std::string, int> steps;
+    const auto ticker = [&](Object& object) {
+        const auto made = object.Add<Ticker>();
+        made->update.Add(game, [&steps, name = object.name()] { ++steps[name]; });
+        return made;
+    };
+    std::vector<Ref<Object>> gone;
+    for (int i = 0; i < 3; ++i) ticker(*(gone.emplace_back(Object::Create("Gone"))));
+    game.Step();
+    for (const auto& object : gone) Destroy(object);
+    game.Step();
+
+    // The first two take slots given back, in the same frame as the handles of those gone are still listed.
+    Object& waking = Object::Create("Waking").SetActive(false);
+    ticker(waking);
+    Object& steady = Object::Create("Steady");
+    ticker(steady);
+    Object& asleep = Object::Create("Asleep").SetActive(false);
+    ticker(asleep);
+    const auto disabled = ticker(Object::Create("Disabled"));
+    disabled->SetEnabled(false);
+    game.Step(2);
+    EXPECT_EQ(steps, (std::map<std::string, int>{{"Gone", 6}, {"Steady", 2}}));
+
+    waking.SetActive(true);
+    disabled->SetEnabled(true);
+    steady.SetActive(false);
+    game.Step(2);
+    steady.SetActive(true);
+    game.Step();
+    EXPECT_EQ(steps, (std::map<std::string, int>{{"Gone", 6}, {"Waking", 3}, {"Steady", 3}, {"Disabled", 3}}));
+}
+
 TEST(Objects, KeepTheirPlaceInTheWorldWhenGivenAnotherParent) {
     Sandbox game;
     Object& parent = Object::Create("Parent").SetPosition({1, 0, 0}).SetEulerAngles({0, 90, 0}).SetLocalScale(2);
