@@ -1,5 +1,7 @@
 #include "town/model/TownProfile.h"
 
+#include <unordered_map>
+
 #include "engine/core/Log.h"
 #include "town/data/BuildingData.h"
 #include "town/data/TownProgressionData.h"
@@ -27,6 +29,21 @@ int64_t Reach(const TownProgressionData& tables, const std::vector<BuildingSave_
     }
     return reach;
 }
+/// A building is the player's once: the first of its records is the one kept, and a placed one before an unlocked one,
+/// as the registry finds them. One line tells of each that was listed more than once.
+void KeepEachOnce(TownSave_0_1& save) {
+    std::unordered_map<std::string, size_t> seen;
+    std::vector<std::string> repeated;
+    for (auto* list : {&save.placedBuildings, &save.unlockedBuildings})
+        std::erase_if(*list, [&](const BuildingSave_0_1& building) {
+            const auto [at, first] = seen.try_emplace(building.achievementId, 0);
+            if (++at->second == 2) repeated.push_back(building.achievementId);
+            return !first;
+        });
+    for (const std::string& id : repeated)
+        Log::Warning("town_save lists the building {} {} times, and keeps it once", id, seen[id]);
+}
+
 BuildingProfile TakeOut(std::vector<BuildingProfile>& list, const BuildingProfile& element) {
     BuildingProfile taken = element;
     list.erase(list.begin() + (&element - list.data()));
@@ -47,6 +64,7 @@ void TownSave_0_1::Mend(const JsonFaults& faults) {
             Log::Warning("town_save takes the size of {} from its kind, {}", building.achievementId, building.size);
         }
     }
+    KeepEachOnce(*this);
 
     // Each level that the town reaches gives it a building of its own, which it keeps.
     if (faults.TookDefault("level") || level < 0) {

@@ -29,7 +29,8 @@ struct TownSave_0_1 : Save {
     FIELDS(level, radius, experience, villagerCount, unlockedBuildings, placedBuildings, buildingChoicesDue)
 
     /// What cannot be read is taken from the buildings, where they say it: a placed building's size from its kind, the
-    /// level from the gifts of the levels reached, and the radius from the cells that the buildings stand on.
+    /// level from the gifts of the levels reached, and the radius from the cells that the buildings stand on. A
+    /// building listed more than once is kept once.
     void Mend(const JsonFaults& faults);
 };
 
