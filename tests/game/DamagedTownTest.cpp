@@ -11,6 +11,14 @@
 namespace {
 using testing::UnorderedElementsAreArray;
 
+/// The text with its one `from` put as `to`.
+std::string Edit(std::string text, std::string_view from, std::string_view to) {
+    const size_t at = text.find(from);
+    if (at == std::string::npos || text.find(from, at + 1) != std::string::npos)
+        throw std::logic_error(fmt::format("not once in the text: {}", from));
+    return text.replace(at, from.size(), to);
+}
+
 /// Whatever waits to be placed, placed by hand where the game first puts it.
 void PlaceAllThatWait(TownPlaytest& game) {
     for (int press = 0; press < 200; ++press) {
@@ -29,12 +37,124 @@ void PlaceAllThatWait(TownPlaytest& game) {
     throw std::runtime_error("the buildings that wait never end");
 }
 
+/// The town of a player who has come to level 12 the usual way: after each win the town gave the level's buildings,
+/// and the player placed them all.
+std::string TownOfLevel12(TownPlaytest& game) {
+    game.OpenTown(1);
+    for (int level = 1; level <= 12; ++level) {
+        game.hub().PlayerRegistry()->SetLevel(level);
+        game.hub().PlayerRegistry()->SetHighestLevelProgress(level);
+        *GameManager::s_LevelSucceeded = true;
+        game.Revisit();
+        PlaceAllThatWait(game);
+    }
+    game.Quit();
+    return *game.ReadFile("town_save.json");
+}
+
+struct Seen {
+    std::vector<std::string> buildings;
+    int level, experience, villagers;
+    bool homesNeeded;
+};
+
+/// What the launch shows, once every building that waits is placed.
+Seen Shown(TownPlaytest& game) {
+    PlaceAllThatWait(game);
+    std::vector<std::string> ids;
+    for (const auto& [id, cell] : game.Layout()) ids.push_back(id);
+    const TownProfile& town = game.profile();
+    return {ids, town.Level(), town.Experience(), town.VillagerCount(),
+            game.Shows(fmt::format("Homes needed: {}", town.VillagerCount()))};
+}
+
 std::vector<std::string> Waiting(TownPlaytest& game) {
     std::vector<std::string> ids;
     for (const auto& building : game.town().PendingBuildings()) ids.push_back(building.Id);
     return ids;
 }
 } // namespace
+
+TEST(DamagedTown, GetsBackTheBuildingsThatTheLevelsGaveToBePlacedAgain) {
+    TownPlaytest sound;
+    const std::string text = TownOfLevel12(sound);
+    const Json saved = Json::Parse(text);
+    const int level = saved["level"].AsInt();
+    ASSERT_GE(level, 2);
+    std::vector<std::string> all;
+    for (const Json& building : saved["placedBuildings"].AsArray()) all.push_back(building["achievementId"].AsString());
+    ASSERT_EQ(all.size(), 12u + level) << "twelve levels' buildings and the gifts of the town's levels";
+
+    // As the sound town goes on: one more win, and its building placed.
+    sound.OpenTown(12);
+    sound.WinALevel();
+    const int waitingAfterWin = sound.profile().VillagerCount();
+    ASSERT_GT(waitingAfterWin, 0);
+    ASSERT_TRUE(sound.Shows(fmt::format("Homes needed: {}", waitingAfterWin)));
+    const Seen after = Shown(sound);
+    sound.Quit();
+    ASSERT_THAT(after.buildings, testing::Contains("Blacksmith_1"));
+    ASSERT_THAT(after.buildings, testing::IsSupersetOf(all));
+    std::cerr << "sound: " << after.buildings.size() << " buildings, level " << after.level << ", experience "
+              << after.experience << ", villagers " << after.villagers << "\n";
+
+    const std::string placed = saved["placedBuildings"].Dump();
+    struct Case {
+        std::string text;
+        /// Whether the town's own level, and what follows from it, is still there to be read.
+        bool levelKept;
+    };
+    const Case cases[] = {
+        {Edit(text, placed, "null"), true},
+        {Edit(text, placed, R"("12")"), true},
+        {Edit(text, placed, "{}"), true},
+        {Edit(text, placed, "14"), true},
+        {"{\"level\": 2, \"radius", false},
+        {text.substr(0, text.size() / 2), false},
+        {"", false},
+    };
+    for (const auto& [damaged, levelKept] : cases) {
+        SCOPED_TRACE(damaged.substr(0, 80));
+        TownPlaytest game;
+        game.WriteFile("town_save.json", damaged);
+        game.OpenTown(12);
+        // Every building stands or waits to be placed, but the gifts of the town's levels only with the level that
+        // gave them.
+        if (levelKept) EXPECT_EQ(game.profile().Level(), level);
+        std::vector<std::string> expected = all, held = Waiting(game);
+        for (const auto& row : TownProgressionData::Shipped().TownLevelProgressionData().list)
+            if (row.level > game.profile().Level()) std::erase(expected, row.id);
+        for (const auto& [id, cell] : game.Layout()) held.push_back(id);
+        EXPECT_THAT(held, UnorderedElementsAreArray(expected));
+        Shown(game);
+        game.WinALevel();
+        // The win's villagers wait for the win's building, and no more.
+        EXPECT_TRUE(game.Shows(fmt::format("Homes needed: {}", game.profile().VillagerCount())));
+        if (levelKept) EXPECT_EQ(game.profile().VillagerCount(), waitingAfterWin);
+        const Seen town = Shown(game);
+        EXPECT_GE(town.experience, 0);
+        EXPECT_GE(town.villagers, 0);
+
+        game.OpenTown(13);
+        EXPECT_TRUE(Waiting(game).empty());
+        const Seen next = Shown(game);
+        EXPECT_EQ(next.buildings, town.buildings);
+        EXPECT_THAT(next.buildings, testing::IsSupersetOf(expected));
+        EXPECT_THAT(next.buildings, testing::Contains("Blacksmith_1"));
+        std::cerr << "damaged: " << next.buildings.size() << " buildings, level " << next.level << ", experience "
+                  << next.experience << ", villagers " << next.villagers << "\n";
+        if (levelKept) {
+            // Where the town kept its level, it ends as the sound one does.
+            EXPECT_EQ(next.buildings, after.buildings);
+            EXPECT_EQ(next.level, after.level);
+            EXPECT_EQ(next.experience, after.experience);
+            EXPECT_EQ(next.villagers, after.villagers);
+        }
+        EXPECT_EQ(next.villagers, town.villagers);
+        EXPECT_EQ(next.experience, town.experience);
+        EXPECT_EQ(next.homesNeeded, next.villagers > 0);
+    }
+}
 
 TEST(DamagedTown, ABuildingListedManyTimesIsOneBuilding) {
     TownSave_0_1 save;
@@ -66,4 +186,26 @@ TEST(DamagedTown, ABuildingListedManyTimesIsOneBuilding) {
     const Json saved = game.ReadJson("town_save.json");
     EXPECT_EQ(saved["unlockedBuildings"].size(), 0u);
     EXPECT_EQ(saved["placedBuildings"].size(), 2u);
+}
+
+TEST(DamagedTown, ACountBelowZeroIsNone) {
+    struct Case {
+        int experience, villagers;
+    };
+    for (const auto& [experience, villagers] : {Case{-6, 11}, Case{3, -2}, Case{-1, -1}}) {
+        SCOPED_TRACE(fmt::format("{} experience, {} villagers", experience, villagers));
+        TownSave_0_1 save;
+        save.level = 1;
+        save.experience = experience;
+        save.villagerCount = villagers;
+        save.placedBuildings = {{"Cottage_1", "", 20, 21, 1}, {"Well_1", "", 28, 28, 1}};
+        TownPlaytest game;
+        game.PlantTown(save);
+        for (int launch = 0; launch < 2; ++launch) {
+            game.OpenTown(3);
+            EXPECT_EQ(game.profile().Experience(), std::max(experience, 0));
+            EXPECT_EQ(game.profile().VillagerCount(), std::max(villagers, 0));
+            EXPECT_EQ(game.Shows(fmt::format("Homes needed: {}", villagers)), villagers > 0);
+        }
+    }
 }
