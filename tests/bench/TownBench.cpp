@@ -46,7 +46,7 @@ void TownOpenWithRepeats(benchmark::State& state) {
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peakMB"] = double(usage.ru_maxrss) / 1024;
 }
-BENCHMARK(TownOpenWithRepeats)->Arg(1)->Arg(16000)->Arg(160000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(TownOpenWithRepeats)->Arg(0)->Arg(1)->Arg(16000)->Arg(160000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// One frame's work for a drag of three by three cells over a grid that has no such room: the whole spiral is searched.
 void TownDragOverAFullGrid(benchmark::State& state) {
