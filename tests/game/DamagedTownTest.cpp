@@ -156,6 +156,26 @@ TEST(DamagedTown, GetsBackTheBuildingsThatTheLevelsGaveToBePlacedAgain) {
     }
 }
 
+// There the game levels gave choices, which nothing can tell again.
+TEST(DamagedTown, InChoiceModeGetsBackTheGiftsOfItsLevels) {
+    TownPlaytest game;
+    game.Remote("choiceForBuilding", true);
+    game.WriteFile("town_save.json", R"({"level": 2, "radius": 6, "experience": 3, "villagerCount": 0,
+        "unlockedBuildings": [], "placedBuildings": {}, "buildingChoicesDue": 0})");
+    game.OpenTown(12);
+    EXPECT_THAT(Waiting(game), testing::ElementsAre("Gift_Fountain_1", "Gift_Statue_1"));
+    // Here one waiting building is placed at each visit.
+    for (int visit = 0; visit < 2; ++visit) {
+        PlaceAllThatWait(game);
+        game.OpenTown(12);
+    }
+    EXPECT_TRUE(Waiting(game).empty());
+    std::vector<std::string> ids;
+    for (const auto& [id, cell] : game.Layout()) ids.push_back(id);
+    EXPECT_THAT(ids, testing::ElementsAre("Gift_Fountain_1", "Gift_Statue_1"));
+    EXPECT_EQ(game.profile().Level(), 2);
+}
+
 TEST(DamagedTown, ABuildingListedManyTimesIsOneBuilding) {
     TownSave_0_1 save;
     save.level = 2;
