@@ -95,8 +95,6 @@ TEST(DamagedTown, GetsBackTheBuildingsThatTheLevelsGaveToBePlacedAgain) {
     sound.Quit();
     ASSERT_THAT(after.buildings, testing::Contains("Blacksmith_1"));
     ASSERT_THAT(after.buildings, testing::IsSupersetOf(all));
-    std::cerr << "sound: " << after.buildings.size() << " buildings, level " << after.level << ", experience "
-              << after.experience << ", villagers " << after.villagers << "\n";
 
     const std::string placed = saved["placedBuildings"].Dump();
     struct Case {
@@ -141,8 +139,6 @@ TEST(DamagedTown, GetsBackTheBuildingsThatTheLevelsGaveToBePlacedAgain) {
         EXPECT_EQ(next.buildings, town.buildings);
         EXPECT_THAT(next.buildings, testing::IsSupersetOf(expected));
         EXPECT_THAT(next.buildings, testing::Contains("Blacksmith_1"));
-        std::cerr << "damaged: " << next.buildings.size() << " buildings, level " << next.level << ", experience "
-                  << next.experience << ", villagers " << next.villagers << "\n";
         if (levelKept) {
             // Where the town kept its level, it ends as the sound one does.
             EXPECT_EQ(next.buildings, after.buildings);
