@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/player/PlayerRegistry.h"
+#include "services/persistence/SaveFiles.h"
 #include "services/persistence/SaveManager.h"
 #include "services/settings/RemoteConfigLoader.h"
 #include "town/TownManager.h"
@@ -13,6 +14,8 @@ void TownInitializer::OnCreate() {
     if (!_gameManager) return Scenes::Load("Main");
     _gameManager->OnMenuSceneLoaded();
     _saveManager->Init();
+    // A file that is there and yet gives no town has lost the town.
+    _hadFile = Files::Exists(SaveFile(_saveManager->key).path());
     _saveManager->TryLoad(_townProfile.Content(), [this](bool existingSave) { OnSaveLoaded(existingSave); });
 }
 
@@ -32,6 +35,11 @@ void TownInitializer::OnSaveLoaded(bool existingSave) {
         TryAddVillagers(registry);
     } else if (succeeded) {
         TryUnlockGameLevelAchievement();
+    }
+    // After the win's own buildings, which bring their villagers.
+    if (existingSave ? _townProfile.BuildingsLost() : _hadFile) {
+        const PlayerRegistry& player = *_gameManager->PlayerRegistry();
+        _townManager->GiveBackLostBuildings(std::max(player.CurrentLevel(), player.HighestLevelProgress()));
     }
 
     // A choice that a video has just given is written at once, after the screen has counted it.

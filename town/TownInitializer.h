@@ -31,4 +31,6 @@ private:
     TownProfile _townProfile;
     std::optional<TownRegistry> _townRegistry;
     Ref<GameManager> _gameManager;
+    /// Whether the town's file was there when the scene began.
+    bool _hadFile = false;
 };

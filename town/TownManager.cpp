@@ -1,5 +1,7 @@
 #include "town/TownManager.h"
 
+#include <unordered_set>
+
 #include "flow/player/PlayerRegistry.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/settings/RemoteConfigLoader.h"
@@ -96,9 +98,10 @@ void TownManager::PopulateBuildingsFromSave() {
         }
     }
 
-    const std::vector<BuildingAchievement> pending = PendingBuildings();
+    std::unordered_set<std::string> known;
+    for (const BuildingAchievement& achievement : PendingBuildings()) known.insert(achievement.Id);
     for (const BuildingProfile& record : _townRegistry->TownProfile().UnlockedBuildings())
-        if (!std::ranges::count(pending, record.achievementId, &BuildingAchievement::Id))
+        if (!known.contains(record.achievementId))
             Log::Warning("The town building {} is unknown, and is left in the save", record.achievementId);
     gridController->Refresh();
 }

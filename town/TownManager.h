@@ -103,6 +103,9 @@ public:
     // Progress.
     /// Unlocks the buildings that reaching that game level brings, and adds their villagers.
     void UnlockGameLevel(int level);
+    /// For a town that lost some of its buildings: gives back, to be placed again, those that the game levels up to
+    /// that one and the town's own levels gave and that it no longer holds. Their villagers were housed long ago.
+    void GiveBackLostBuildings(int level);
     void PlaceNewBuilding(ZrkTown::Building& building, bool debug);
     void UpdateTownProgress();
     int GetTotalPopulation() const;

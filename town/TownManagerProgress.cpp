@@ -2,6 +2,7 @@
 
 #include "flow/player/PlayerRegistry.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/settings/RemoteConfigLoader.h"
 #include "town/TownManager.h"
 #include "town/data/TownProgressionData.h"
 #include "town/life/NPCEmojiHandler.h"
@@ -19,6 +20,28 @@ using Jyx::Analytics::AnalyticsManager;
 void TownManager::UnlockGameLevel(int level) {
     for (const auto& row : townProgressionData->TownGameLevelProgressionData().GetProgressionElements(level))
         if (_townRegistry->TryUnlockAchievement(row.id)) _townRegistry->AddVillagers(row.villagerAmount);
+}
+
+void TownManager::GiveBackLostBuildings(int level) {
+    const auto& tables = *townProgressionData;
+    std::vector<std::string> earned;
+    // The choice screen's buildings have ids of their own, which no table knows.
+    if (!RemoteConfigLoader::RemoteSettings().choiceForBuilding) {
+        // Beyond the rows' count a level is one of those before it again.
+        const auto& gameLevels = tables.TownGameLevelProgressionData();
+        for (int reached = 0; reached <= std::min(level, int(gameLevels.list.size())); ++reached)
+            for (const auto& row : gameLevels.GetProgressionElements(reached)) earned.push_back(row.id);
+    }
+    const auto& townLevels = tables.TownLevelProgressionData();
+    for (const auto& row : townLevels.list)
+        if (row.level >= 1 && row.level <= _townRegistry->TownProfile().Level() &&
+            townLevels.GetProgressionElement(row.level) == &row)
+            earned.push_back(row.id);
+
+    const int given = int(std::ranges::count_if(
+        earned, [this](const std::string& id) { return _townRegistry->TryUnlockAchievement(id); }));
+    if (given > 0)
+        Log::Warning("town_save gives back {} buildings that its levels had given, to be placed again", given);
 }
 
 void TownManager::PlaceNewBuilding(ZrkTown::Building& building, bool debug) {
@@ -46,8 +69,11 @@ void TownManager::HouseVillagers(bool debug) {
     const auto& levels = townProgressionData->TownExpProgressionData();
     if (profile.Level() >= levels.GetMaxLevel()) return;
 
-    // With fewer beds than people this is negative, and they go back to waiting.
-    const int gain = std::min(profile.VillagerCount(), TruncateToInt(double(_villagerCapacity) - GetTotalPopulation()));
+    // With fewer beds than people this is negative, and they go back to waiting; but no more than the experience that
+    // there is.
+    const int gain =
+        std::max(std::min(profile.VillagerCount(), TruncateToInt(double(_villagerCapacity) - GetTotalPopulation())),
+                 -std::max(profile.Experience(), 0));
     _townRegistry->AddVillagers(TruncateToInt(-double(gain)));
     _townRegistry->AddExperience(gain);
 

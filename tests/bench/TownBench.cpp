@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "tests/support/TownPlaytest.h"
 #include "town/view/ZoomPanController.h"
@@ -26,6 +27,26 @@ void TownOpen(benchmark::State& state) {
     state.counters["triangles"] = double(withShadows.triangles);
 }
 BENCHMARK(TownOpen)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+/// Launching into a town whose save lists one unlocked building that many times, up to its first frame drawn.
+void TownOpenWithRepeats(benchmark::State& state) {
+    TownSave_0_1 save;
+    save.level = 2;
+    save.radius = 5;
+    save.unlockedBuildings.assign(size_t(state.range(0)), {.achievementId = "Well_1", .data = {}});
+    TownPlaytest game;
+    for (auto _ : state) {
+        game.PlantTown(save);
+        game.OpenTown();
+        game.Step(1, true);
+    }
+    state.counters["linesOfWell"] = game.Logged("Well_1");
+    state.counters["popUpElements"] = double(game.town().PendingBuildings().size());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakMB"] = double(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(TownOpenWithRepeats)->Arg(0)->Arg(1)->Arg(16000)->Arg(160000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// One frame's work for a drag of three by three cells over a grid that has no such room: the whole spiral is searched.
 void TownDragOverAFullGrid(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include "town/model/TownProfile.h"
 
+#include <unordered_map>
+
 #include "engine/core/Log.h"
 #include "town/data/BuildingData.h"
 #include "town/data/TownProgressionData.h"
@@ -27,6 +29,30 @@ int64_t Reach(const TownProgressionData& tables, const std::vector<BuildingSave_
     }
     return reach;
 }
+/// Whether the list, or one of its items as a whole, could not be read: a building that it held may be gone.
+bool LostABuilding(const JsonFaults& faults, std::string_view list) {
+    return faults.TookDefault(list) || std::ranges::any_of(faults.unreadable, [list](const JsonError& error) {
+               const std::string_view place = error.path();
+               return place.starts_with(list) && place.size() > list.size() && place[list.size()] == '[' &&
+                      place.find(']') == place.size() - 1;
+           });
+}
+
+/// A building is the player's once: the first of its records is the one kept, and a placed one before an unlocked one,
+/// as the registry finds them. One line tells of each that was listed more than once.
+void KeepEachOnce(TownSave_0_1& save) {
+    std::unordered_map<std::string, size_t> seen;
+    std::vector<std::string> repeated;
+    for (auto* list : {&save.placedBuildings, &save.unlockedBuildings})
+        std::erase_if(*list, [&](const BuildingSave_0_1& building) {
+            const auto [at, first] = seen.try_emplace(building.achievementId, 0);
+            if (++at->second == 2) repeated.push_back(building.achievementId);
+            return !first;
+        });
+    for (const std::string& id : repeated)
+        Log::Warning("town_save lists the building {} {} times, and keeps it once", id, seen[id]);
+}
+
 BuildingProfile TakeOut(std::vector<BuildingProfile>& list, const BuildingProfile& element) {
     BuildingProfile taken = element;
     list.erase(list.begin() + (&element - list.data()));
@@ -47,6 +73,8 @@ void TownSave_0_1::Mend(const JsonFaults& faults) {
             Log::Warning("town_save takes the size of {} from its kind, {}", building.achievementId, building.size);
         }
     }
+    buildingsLost = LostABuilding(faults, "placedBuildings") || LostABuilding(faults, "unlockedBuildings");
+    KeepEachOnce(*this);
 
     // Each level that the town reaches gives it a building of its own, which it keeps.
     if (faults.TookDefault("level") || level < 0) {
@@ -57,6 +85,12 @@ void TownSave_0_1::Mend(const JsonFaults& faults) {
                     level = std::max(level, row.level);
         if (level > 0) Log::Warning("town_save takes its level from the gifts of its levels, {}", level);
     }
+
+    for (auto [count, name] : {std::pair{&experience, "experience"}, std::pair{&villagerCount, "villagerCount"}})
+        if (*count < 0) {
+            Log::Warning("town_save has {} {}, which takes its default", name, *count);
+            *count = 0;
+        }
 
     // The radius only grows, and every building was placed within it. None: the town takes the radius of its level, as
     // a new one does.

@@ -27,9 +27,12 @@ struct TownSave_0_1 : Save {
     /// Choices of a building that a won level or a video has given, and that the player has not made yet.
     int buildingChoicesDue = 0;
     FIELDS(level, radius, experience, villagerCount, unlockedBuildings, placedBuildings, buildingChoicesDue)
+    /// Not saved: some of the buildings could not be read, and the levels reached say which they were.
+    bool buildingsLost = false;
 
     /// What cannot be read is taken from the buildings, where they say it: a placed building's size from its kind, the
-    /// level from the gifts of the levels reached, and the radius from the cells that the buildings stand on.
+    /// level from the gifts of the levels reached, and the radius from the cells that the buildings stand on. A
+    /// building listed more than once is kept once, and no count is below zero.
     void Mend(const JsonFaults& faults);
 };
 
@@ -49,6 +52,8 @@ public:
     int VillagerCount() const { return content->villagerCount; }
     /// None for a number below one.
     int BuildingChoicesDue() const { return std::max(content->buildingChoicesDue, 0); }
+    /// Whether some of the buildings could not be read.
+    bool BuildingsLost() const { return content->buildingsLost; }
     /// Owned but not yet placed, in the order they were unlocked.
     const std::vector<BuildingProfile>& UnlockedBuildings() const { return content->unlockedBuildings; }
     /// In the order they were first placed.
