@@ -2,14 +2,18 @@
 // reaches the disk once it can.
 
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <fcntl.h>
 #include <sched.h>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include "flow/GameManager.h"
 #include "flow/results/MultiplierMeter.h"
@@ -25,15 +29,32 @@
 
 namespace {
 /// The data folder's disk, for the process that makes it: a small tmpfs that only this process sees, mounted as root
-/// or, for anyone else, as the root of a user namespace of the process's own. Where the system allows neither, the
-/// file-size limit stands in for a full disk, and the folder's permissions for a read-only one.
+/// or, for anyone else, as the root of a user namespace of the process's own. Where the system allows neither, as for
+/// root in a container without the right to mount, the file-size limit stands in for a full disk, and the folder's
+/// permissions for a read-only one: the process gives up the right to write where permissions forbid it, which root
+/// has. Either way the folder is tried before it is relied on, and a disk that still takes writes ends the test.
 class StuckDisk {
 public:
     explicit StuckDisk(std::string folder) : folder_(std::move(folder)) {
         signal(SIGXFSZ, SIG_IGN);
+        // What was planted in the folder before is kept on the tmpfs.
+        std::vector<std::pair<std::filesystem::path, std::string>> planted;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
+            if (entry.is_regular_file())
+                planted.emplace_back(std::filesystem::relative(entry.path(), folder_),
+                                     Files::Read(entry.path().string()).value());
         tmpfs_ = (geteuid() == 0 || BecomeRootOfOwnNamespace()) && unshare(CLONE_NEWNS) == 0 &&
                  mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
                  mount("tmpfs", folder_.c_str(), "tmpfs", 0, Options().c_str()) == 0;
+        if (!tmpfs_) {
+            GiveUpOverridingPermissions();
+            return;
+        }
+        for (const auto& [name, text] : planted) {
+            const std::filesystem::path path = std::filesystem::path(folder_) / name;
+            std::filesystem::create_directories(path.parent_path());
+            std::ofstream(path, std::ios::binary) << text;
+        }
     }
 
     void Fill() {
@@ -41,21 +62,23 @@ public:
             getrlimit(RLIMIT_FSIZE, &limit_);
             const rlimit none{0, limit_.rlim_max};
             setrlimit(RLIMIT_FSIZE, &none);
-            return;
+        } else {
+            const int file = open(Filler().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const std::string block(1 << 16, 'x');
+            while (write(file, block.data(), block.size()) > 0) {
+            }
+            while (write(file, "x", 1) > 0) {
+            }
+            close(file);
         }
-        const int file = open(Filler().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const std::string block(1 << 16, 'x');
-        while (write(file, block.data(), block.size()) > 0) {
-        }
-        while (write(file, "x", 1) > 0) {
-        }
-        close(file);
+        MustBeStuck("full");
     }
     void MakeReadOnly() {
         if (tmpfs_)
             mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, Options().c_str());
         else
             chmod(folder_.c_str(), 0500);
+        MustBeStuck("read-only");
     }
     /// Undoes either.
     void Mend() {
@@ -82,6 +105,33 @@ private:
         return unshare(CLONE_NEWUSER) == 0 && put("/proc/self/setgroups", "deny") &&
                put("/proc/self/uid_map", fmt::format("0 {} 1", user)) &&
                put("/proc/self/gid_map", fmt::format("0 {} 1", group));
+    }
+    /// Root, or the root of a namespace that could not mount, writes into a folder that its permissions close to
+    /// everyone. Reading anything is still allowed, and so is changing the folder's own permissions.
+    static void GiveUpOverridingPermissions() {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+        if (syscall(SYS_capget, &header, sets) != 0) return;
+        const uint32_t bit = 1u << (CAP_DAC_OVERRIDE % 32);
+        for (uint32_t* set : {&sets[CAP_DAC_OVERRIDE / 32].effective, &sets[CAP_DAC_OVERRIDE / 32].permitted,
+                              &sets[CAP_DAC_OVERRIDE / 32].inheritable})
+            *set &= ~bit;
+        syscall(SYS_capset, &header, sets);
+    }
+    /// Whether a file can still be made in the folder and written to, as a save is.
+    bool TakesWrites() const {
+        const std::string probe = folder_ + "/probe";
+        const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (file < 0) return false;
+        const bool written = write(file, "x", 1) == 1 && fsync(file) == 0;
+        close(file);
+        unlink(probe.c_str());
+        return written;
+    }
+    void MustBeStuck(std::string_view how) const {
+        if (TakesWrites())
+            throw std::runtime_error(fmt::format("{} can still be written to after it was made {}, by user {}{}",
+                                                 folder_, how, geteuid(), tmpfs_ ? ", on a tmpfs" : ""));
     }
     static std::string Options() { return "size=4m,mode=0700"; }
     std::string Filler() const { return folder_ + "/filler"; }
