@@ -21,6 +21,7 @@
 #include "match/LevelManager.h"
 #include "services/persistence/SaveManager.h"
 #include "services/publisher/Pelloq.h"
+#include "tests/meta/RewardsPlaytest.h"
 #include "tests/support/Board.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Gestures.h"
@@ -275,4 +276,134 @@ TEST(StuckDisk, ANoticeThatComesAsAWonMatchIsLeftDoesNotHoldTheNextMatch) {
               (std::map<std::string, int>{
                   {"firstWon", 1}, {"toldInTheMenu", 1}, {"secondWon", 1}, {"level", 14}, {"coinsKept", 1}}))
         << child.Output();
+}
+
+namespace {
+/// A grant that the disk makes wait, on the screen that offers it.
+struct Waiting {
+    const char* name;
+    /// Launches, and gets the player as far as the press that would grant it.
+    std::function<void(RewardsPlaytest&)> open;
+    std::function<void(RewardsPlaytest&)> take;
+    /// What the player does to get back to the town, once the notice is gone.
+    std::function<void(RewardsPlaytest&)> leave;
+    /// From the town, once the disk works again: the same grant, taken whole.
+    std::function<void(RewardsPlaytest&)> takeAgain;
+    /// What the player has of what it gives, and how much it gives.
+    std::function<int(RewardsPlaytest&)> count;
+    int gives;
+};
+
+int Coins(RewardsPlaytest& game) { return game.player().Coins(); }
+
+Waiting Chest(const char* title, const char* chain, bool video, int gives) {
+    return {title,
+            [chain](RewardsPlaytest& game) {
+                game.WriteFile("levelchest_save.json", chain);
+                game.Open();
+                game.Run(2s);
+            },
+            [title](RewardsPlaytest& game) {
+                game.Press("chestButton");
+                game.RunUntil([&] { return game.Shows(title) && game.CanPress("claimButton"); }, 5s);
+                game.Press("claimButton");
+            },
+            // Nothing: the chest is put away with the notice.
+            [](RewardsPlaytest&) {},
+            [title, video](RewardsPlaytest& game) {
+                game.Press("chestButton");
+                if (!game.RunUntil([&] { return game.Shows(title); }, 5s))
+                    throw std::runtime_error(fmt::format("the chest offered is not the {}", title));
+                game.PressWhenThere("claimButton");
+                if (video) game.PressWhenThere("finishAd");
+                game.PressWhenThere("skipButton");
+            },
+            Coins, gives};
+}
+
+std::vector<Waiting> Waitings() {
+    return {
+        Chest("Common chest", R"({"currentProgress": 3})", false, 40),
+        Chest("Rare chest", R"({"currentProgress": 3, "nextChest": 1})", true, 100),
+        {"the daily coins",
+         [](RewardsPlaytest& game) {
+             game.Preference("DAILY_COINS_Owned", 1);
+             game.Open();
+             game.Press("_OnShopPressed");
+         },
+         [](RewardsPlaytest& game) { game.Press("_OnClaimFreeCoinsPressed"); },
+         [](RewardsPlaytest& game) { game.Press("_OnClose"); },
+         [](RewardsPlaytest& game) {
+             game.Press("_OnShopPressed");
+             game.Press("_OnClaimFreeCoinsPressed");
+             game.Run(1s);
+         },
+         Coins, 200},
+        {"the skin shop's coins for a video",
+         [](RewardsPlaytest& game) {
+             game.Open();
+             game.Press("_OnCustomizationClicked");
+         },
+         [](RewardsPlaytest& game) { game.Press("_OnFreeCoinsPressed"); },
+         [](RewardsPlaytest& game) { game.Press("_OnBackButtonPressed"); },
+         [](RewardsPlaytest& game) {
+             game.Press("_OnCustomizationClicked");
+             game.Press("_OnFreeCoinsPressed");
+             game.PressWhenThere("finishAd");
+             game.Run(1s);
+         },
+         Coins, 50},
+        {"a life for a video",
+         [](RewardsPlaytest& game) {
+             game.Lives("enabled", true).Player("lives", 0);
+             game.Open();
+             game.Press("_OnPlayButtonPressed");
+         },
+         [](RewardsPlaytest& game) { game.Press("rvButton"); }, [](RewardsPlaytest& game) { game.Press("backButton"); },
+         [](RewardsPlaytest& game) {
+             game.Press("_OnPlayButtonPressed");
+             game.Press("rvButton");
+             game.PressWhenThere("finishAd");
+             game.Run(1s);
+         },
+         [](RewardsPlaytest& game) { return game.player().Lives(); }, 1},
+    };
+}
+} // namespace
+
+// Whatever waits for the disk lets the player go back to the town meanwhile, and is still there to be taken once the
+// disk can keep it; the next launch shows it granted once.
+TEST(StuckDisk, AGrantThatWaitsLetsThePlayerLeaveAndComesOnceItCan) {
+    bool full = true;
+    for (const Waiting& waiting : Waitings()) {
+        SCOPED_TRACE(waiting.name);
+        RewardsPlaytest game;
+        game.Player("coins", 1000);
+        Reports reports;
+        ChildProcess child([&] {
+            StuckDisk disk(game.setup.dataFolder);
+            waiting.open(game);
+            const int before = waiting.count(game);
+            full ? disk.Fill() : disk.MakeReadOnly();
+            waiting.take(game);
+            const std::string notice = LocManager::Get("Generic.CannotSave");
+            reports.Tell("told", game.RunUntil([&] { return game.Shows(notice); }, 2s));
+            game.Press("OnOkButtonClicked");
+            waiting.leave(game);
+            reports.Tell("inTheTown", game.RunUntil([&] { return game.CanPress("_OnPlayButtonPressed"); }, 5s));
+            reports.Tell("grantedWhileStuck", waiting.count(game) - before);
+
+            disk.Mend();
+            game.Restart();
+            waiting.takeAgain(game);
+            game.Restart();
+            reports.Tell("granted", waiting.count(game) - before);
+        });
+        full = !full;
+        ASSERT_EQ(child.ExitCode(), 0) << child.Output();
+        EXPECT_EQ(reports.Told(),
+                  (std::map<std::string, int>{
+                      {"told", 1}, {"inTheTown", 1}, {"grantedWhileStuck", 0}, {"granted", waiting.gives}}))
+            << child.Output();
+    }
 }
