@@ -19,6 +19,7 @@
 #include "flow/results/MultiplierMeter.h"
 #include "foundation/localisation/LocManager.h"
 #include "match/LevelManager.h"
+#include "meta/collection/CollectionRegistry.h"
 #include "services/persistence/SaveManager.h"
 #include "services/publisher/Pelloq.h"
 #include "tests/meta/RewardsPlaytest.h"
@@ -367,6 +368,38 @@ std::vector<Waiting> Waitings() {
              game.Run(1s);
          },
          [](RewardsPlaytest& game) { return game.player().Lives(); }, 1},
+        {"a fragment bought in the collection",
+         [](RewardsPlaytest& game) {
+             game.Open();
+             game.Press("_OnCollectionPressed");
+         },
+         [](RewardsPlaytest& game) { game.Press("purchaseButton"); },
+         [](RewardsPlaytest& game) { game.Press("closeCollection"); },
+         [](RewardsPlaytest& game) {
+             game.Press("_OnCollectionPressed");
+             game.Press("purchaseButton");
+             game.RunUntil([&] { return game.CanPress("noThanksButton"); });
+             game.Press("noThanksButton");
+         },
+         [](RewardsPlaytest& game) { return game.hub().CollectionRegistry->GetRollCount("Coin"); }, 1},
+        {"the daily challenge's hearts for a video",
+         [](RewardsPlaytest& game) {
+             const Json spent = Json::NewObject({{"lastDayPlayed", 1801}, {"heartsLeft", 0}, {"completed", false}});
+             game.Remote("dailyChallenge", true).Player("_dailyChallengeSave", spent);
+             game.Open(120);
+             game.Press("_OnDailyChallengeButtonpressed");
+             game.Run(1s);
+         },
+         [](RewardsPlaytest& game) { game.Press("_OnPlayButtonPressed"); },
+         [](RewardsPlaytest& game) { game.Press("_OnBackButtonPressed"); },
+         [](RewardsPlaytest& game) {
+             game.Press("_OnDailyChallengeButtonpressed");
+             game.Run(1s);
+             game.Press("_OnPlayButtonPressed");
+             game.PressWhenThere("finishAd");
+             game.Run(1s);
+         },
+         [](RewardsPlaytest& game) { return game.player().DailyChallengeSave().heartsLeft; }, 3},
     };
 }
 } // namespace
