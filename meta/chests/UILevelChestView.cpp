@@ -73,8 +73,9 @@ void UILevelChestView::RequestChestContent() {
 
 void UILevelChestView::OnClaimRequested(UILevelChestRewardView& view) {
     using namespace Constants::Analytics;
-    // A chest whose rewards could not be kept stays closed, and its video unwatched, until they can.
-    if (!SaveManager::ReadyToGrant()) return;
+    // A chest whose rewards could not be kept stays closed, and its video unwatched, until they can. The player is let
+    // back to the town meanwhile, with the chest still full.
+    if (!SaveManager::ReadyToGrant()) return PutOff();
     const ChestType type = _currentChestType;
     if (type == ChestType::Common) {
         view.ShowRewards();
@@ -116,6 +117,11 @@ void UILevelChestView::EndChain() {
     _levelChestRegistry->IncrementLevel();
     OnChainMoved();
     CloseChain();
+}
+
+void UILevelChestView::PutOff() {
+    OnLastChestRewardHidden();
+    HideRewardViews();
 }
 
 void UILevelChestView::CloseChain() {

@@ -64,6 +64,8 @@ private:
     void EndChain();
     /// What the player sees of the chain's end.
     void CloseChain();
+    /// Puts the chain away where it stands: the chest now offered is offered again at the next press, or launch.
+    void PutOff();
     void HideRewardViews();
 
     Ref<::LevelChestRegistry> _levelChestRegistry;

@@ -2,21 +2,27 @@
 // reaches the disk once it can.
 
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <fcntl.h>
 #include <sched.h>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include "flow/GameManager.h"
 #include "flow/results/MultiplierMeter.h"
 #include "foundation/localisation/LocManager.h"
 #include "match/LevelManager.h"
+#include "meta/collection/CollectionRegistry.h"
 #include "services/persistence/SaveManager.h"
 #include "services/publisher/Pelloq.h"
+#include "tests/meta/RewardsPlaytest.h"
 #include "tests/support/Board.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Gestures.h"
@@ -25,15 +31,32 @@
 
 namespace {
 /// The data folder's disk, for the process that makes it: a small tmpfs that only this process sees, mounted as root
-/// or, for anyone else, as the root of a user namespace of the process's own. Where the system allows neither, the
-/// file-size limit stands in for a full disk, and the folder's permissions for a read-only one.
+/// or, for anyone else, as the root of a user namespace of the process's own. Where the system allows neither, as for
+/// root in a container without the right to mount, the file-size limit stands in for a full disk, and the folder's
+/// permissions for a read-only one: the process gives up the right to write where permissions forbid it, which root
+/// has. Either way the folder is tried before it is relied on, and a disk that still takes writes ends the test.
 class StuckDisk {
 public:
     explicit StuckDisk(std::string folder) : folder_(std::move(folder)) {
         signal(SIGXFSZ, SIG_IGN);
+        // What was planted in the folder before is kept on the tmpfs.
+        std::vector<std::pair<std::filesystem::path, std::string>> planted;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
+            if (entry.is_regular_file())
+                planted.emplace_back(std::filesystem::relative(entry.path(), folder_),
+                                     Files::Read(entry.path().string()).value());
         tmpfs_ = (geteuid() == 0 || BecomeRootOfOwnNamespace()) && unshare(CLONE_NEWNS) == 0 &&
                  mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
                  mount("tmpfs", folder_.c_str(), "tmpfs", 0, Options().c_str()) == 0;
+        if (!tmpfs_) {
+            GiveUpOverridingPermissions();
+            return;
+        }
+        for (const auto& [name, text] : planted) {
+            const std::filesystem::path path = std::filesystem::path(folder_) / name;
+            std::filesystem::create_directories(path.parent_path());
+            std::ofstream(path, std::ios::binary) << text;
+        }
     }
 
     void Fill() {
@@ -41,21 +64,23 @@ public:
             getrlimit(RLIMIT_FSIZE, &limit_);
             const rlimit none{0, limit_.rlim_max};
             setrlimit(RLIMIT_FSIZE, &none);
-            return;
+        } else {
+            const int file = open(Filler().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const std::string block(1 << 16, 'x');
+            while (write(file, block.data(), block.size()) > 0) {
+            }
+            while (write(file, "x", 1) > 0) {
+            }
+            close(file);
         }
-        const int file = open(Filler().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const std::string block(1 << 16, 'x');
-        while (write(file, block.data(), block.size()) > 0) {
-        }
-        while (write(file, "x", 1) > 0) {
-        }
-        close(file);
+        MustBeStuck("full");
     }
     void MakeReadOnly() {
         if (tmpfs_)
             mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, Options().c_str());
         else
             chmod(folder_.c_str(), 0500);
+        MustBeStuck("read-only");
     }
     /// Undoes either.
     void Mend() {
@@ -82,6 +107,33 @@ private:
         return unshare(CLONE_NEWUSER) == 0 && put("/proc/self/setgroups", "deny") &&
                put("/proc/self/uid_map", fmt::format("0 {} 1", user)) &&
                put("/proc/self/gid_map", fmt::format("0 {} 1", group));
+    }
+    /// Root, or the root of a namespace that could not mount, writes into a folder that its permissions close to
+    /// everyone. Reading anything is still allowed, and so is changing the folder's own permissions.
+    static void GiveUpOverridingPermissions() {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+        if (syscall(SYS_capget, &header, sets) != 0) return;
+        const uint32_t bit = 1u << (CAP_DAC_OVERRIDE % 32);
+        for (uint32_t* set : {&sets[CAP_DAC_OVERRIDE / 32].effective, &sets[CAP_DAC_OVERRIDE / 32].permitted,
+                              &sets[CAP_DAC_OVERRIDE / 32].inheritable})
+            *set &= ~bit;
+        syscall(SYS_capset, &header, sets);
+    }
+    /// Whether a file can still be made in the folder and written to, as a save is.
+    bool TakesWrites() const {
+        const std::string probe = folder_ + "/probe";
+        const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (file < 0) return false;
+        const bool written = write(file, "x", 1) == 1 && fsync(file) == 0;
+        close(file);
+        unlink(probe.c_str());
+        return written;
+    }
+    void MustBeStuck(std::string_view how) const {
+        if (TakesWrites())
+            throw std::runtime_error(fmt::format("{} can still be written to after it was made {}, by user {}{}",
+                                                 folder_, how, geteuid(), tmpfs_ ? ", on a tmpfs" : ""));
     }
     static std::string Options() { return "size=4m,mode=0700"; }
     std::string Filler() const { return folder_ + "/filler"; }
@@ -225,4 +277,166 @@ TEST(StuckDisk, ANoticeThatComesAsAWonMatchIsLeftDoesNotHoldTheNextMatch) {
               (std::map<std::string, int>{
                   {"firstWon", 1}, {"toldInTheMenu", 1}, {"secondWon", 1}, {"level", 14}, {"coinsKept", 1}}))
         << child.Output();
+}
+
+namespace {
+/// A grant that the disk makes wait, on the screen that offers it.
+struct Waiting {
+    const char* name;
+    /// Launches, and gets the player as far as the press that would grant it.
+    std::function<void(RewardsPlaytest&)> open;
+    std::function<void(RewardsPlaytest&)> take;
+    /// What the player does to get back to the town, once the notice is gone.
+    std::function<void(RewardsPlaytest&)> leave;
+    /// From the town, once the disk works again: the same grant, taken whole.
+    std::function<void(RewardsPlaytest&)> takeAgain;
+    /// What the player has of what it gives, and how much it gives.
+    std::function<int(RewardsPlaytest&)> count;
+    int gives;
+};
+
+int Coins(RewardsPlaytest& game) { return game.player().Coins(); }
+
+Waiting Chest(const char* title, const char* chain, bool video, int gives) {
+    return {title,
+            [chain](RewardsPlaytest& game) {
+                game.WriteFile("levelchest_save.json", chain);
+                game.Open();
+                game.Run(2s);
+            },
+            [title](RewardsPlaytest& game) {
+                game.Press("chestButton");
+                game.RunUntil([&] { return game.Shows(title) && game.CanPress("claimButton"); }, 5s);
+                game.Press("claimButton");
+            },
+            // Nothing: the chest is put away with the notice.
+            [](RewardsPlaytest&) {},
+            [title, video](RewardsPlaytest& game) {
+                game.Press("chestButton");
+                if (!game.RunUntil([&] { return game.Shows(title); }, 5s))
+                    throw std::runtime_error(fmt::format("the chest offered is not the {}", title));
+                game.PressWhenThere("claimButton");
+                if (video) game.PressWhenThere("finishAd");
+                game.PressWhenThere("skipButton");
+            },
+            Coins, gives};
+}
+
+std::vector<Waiting> Waitings() {
+    return {
+        Chest("Common chest", R"({"currentProgress": 3})", false, 40),
+        Chest("Rare chest", R"({"currentProgress": 3, "nextChest": 1})", true, 100),
+        {"the daily coins",
+         [](RewardsPlaytest& game) {
+             game.Preference("DAILY_COINS_Owned", 1);
+             game.Open();
+             game.Press("_OnShopPressed");
+         },
+         [](RewardsPlaytest& game) { game.Press("_OnClaimFreeCoinsPressed"); },
+         [](RewardsPlaytest& game) { game.Press("_OnClose"); },
+         [](RewardsPlaytest& game) {
+             game.Press("_OnShopPressed");
+             game.Press("_OnClaimFreeCoinsPressed");
+             game.Run(1s);
+         },
+         Coins, 200},
+        {"the skin shop's coins for a video",
+         [](RewardsPlaytest& game) {
+             game.Open();
+             game.Press("_OnCustomizationClicked");
+         },
+         [](RewardsPlaytest& game) { game.Press("_OnFreeCoinsPressed"); },
+         [](RewardsPlaytest& game) { game.Press("_OnBackButtonPressed"); },
+         [](RewardsPlaytest& game) {
+             game.Press("_OnCustomizationClicked");
+             game.Press("_OnFreeCoinsPressed");
+             game.PressWhenThere("finishAd");
+             game.Run(1s);
+         },
+         Coins, 50},
+        {"a life for a video",
+         [](RewardsPlaytest& game) {
+             game.Lives("enabled", true).Player("lives", 0);
+             game.Open();
+             game.Press("_OnPlayButtonPressed");
+         },
+         [](RewardsPlaytest& game) { game.Press("rvButton"); }, [](RewardsPlaytest& game) { game.Press("backButton"); },
+         [](RewardsPlaytest& game) {
+             game.Press("_OnPlayButtonPressed");
+             game.Press("rvButton");
+             game.PressWhenThere("finishAd");
+             game.Run(1s);
+         },
+         [](RewardsPlaytest& game) { return game.player().Lives(); }, 1},
+        {"a fragment bought in the collection",
+         [](RewardsPlaytest& game) {
+             game.Open();
+             game.Press("_OnCollectionPressed");
+         },
+         [](RewardsPlaytest& game) { game.Press("purchaseButton"); },
+         [](RewardsPlaytest& game) { game.Press("closeCollection"); },
+         [](RewardsPlaytest& game) {
+             game.Press("_OnCollectionPressed");
+             game.Press("purchaseButton");
+             game.RunUntil([&] { return game.CanPress("noThanksButton"); });
+             game.Press("noThanksButton");
+         },
+         [](RewardsPlaytest& game) { return game.hub().CollectionRegistry->GetRollCount("Coin"); }, 1},
+        {"the daily challenge's hearts for a video",
+         [](RewardsPlaytest& game) {
+             const Json spent = Json::NewObject({{"lastDayPlayed", 1801}, {"heartsLeft", 0}, {"completed", false}});
+             game.Remote("dailyChallenge", true).Player("_dailyChallengeSave", spent);
+             game.Open(120);
+             game.Press("_OnDailyChallengeButtonpressed");
+             game.Run(1s);
+         },
+         [](RewardsPlaytest& game) { game.Press("_OnPlayButtonPressed"); },
+         [](RewardsPlaytest& game) { game.Press("_OnBackButtonPressed"); },
+         [](RewardsPlaytest& game) {
+             game.Press("_OnDailyChallengeButtonpressed");
+             game.Run(1s);
+             game.Press("_OnPlayButtonPressed");
+             game.PressWhenThere("finishAd");
+             game.Run(1s);
+         },
+         [](RewardsPlaytest& game) { return game.player().DailyChallengeSave().heartsLeft; }, 3},
+    };
+}
+} // namespace
+
+// Whatever waits for the disk lets the player go back to the town meanwhile, and is still there to be taken once the
+// disk can keep it; the next launch shows it granted once.
+TEST(StuckDisk, AGrantThatWaitsLetsThePlayerLeaveAndComesOnceItCan) {
+    bool full = true;
+    for (const Waiting& waiting : Waitings()) {
+        SCOPED_TRACE(waiting.name);
+        RewardsPlaytest game;
+        game.Player("coins", 1000);
+        Reports reports;
+        ChildProcess child([&] {
+            StuckDisk disk(game.setup.dataFolder);
+            waiting.open(game);
+            const int before = waiting.count(game);
+            full ? disk.Fill() : disk.MakeReadOnly();
+            waiting.take(game);
+            const std::string notice = LocManager::Get("Generic.CannotSave");
+            reports.Tell("told", game.RunUntil([&] { return game.Shows(notice); }, 2s));
+            game.Press("OnOkButtonClicked");
+            waiting.leave(game);
+            reports.Tell("inTheTown", game.RunUntil([&] { return game.CanPress("_OnPlayButtonPressed"); }, 5s));
+            reports.Tell("grantedWhileStuck", waiting.count(game) - before);
+
+            disk.Mend();
+            game.Restart();
+            waiting.takeAgain(game);
+            game.Restart();
+            reports.Tell("granted", waiting.count(game) - before);
+        });
+        full = !full;
+        ASSERT_EQ(child.ExitCode(), 0) << child.Output();
+        EXPECT_EQ(reports.Told(),
+                  (std::map<std::string, int>{
+                      {"told", 1}, {"inTheTown", 1}, {"grantedWhileStuck", 0}, {"granted", waiting.gives}}))
+            << child.Output();
+    }
 }
