@@ -2,6 +2,7 @@
 
 #include "engine/motion/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Ui.h"
 #include "foundation/localisation/LocManager.h"
 #include "foundation/localisation/LocalizerText.h"
@@ -102,5 +103,23 @@ void SelectedBuildingController::ShowMovement(bool moving) {
 }
 
 void SelectedBuildingController::OnLateUpdate() {
-    if (_building) rectTransform->SetAnchor(Vec2(_worldCamera->WorldToViewportPoint(_building->WorldVisualCenter())));
+    if (!_building) return;
+    const Vec2 anchor(_worldCamera->WorldToViewportPoint(_building->WorldVisualCenter()));
+    rectTransform->SetAnchor(anchor);
+    if (overRoof) overRoof->SetAnchoredPosition({0, RoofHeight(anchor)});
+}
+
+float SelectedBuildingController::RoofHeight(Vec2 anchor) const {
+    const Ref<Object> screen = rectTransform->object().parent();
+    Object& model = _building->modelRoot ? *_building->modelRoot : _building->object();
+    float top = anchor.y;
+    for (const Ref<MeshRenderer>& renderer : model.GetAllInChildren<MeshRenderer>()) {
+        const Bounds box = renderer->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z);
+            top = std::max(top, _worldCamera->WorldToViewportPoint(point).y);
+        }
+    }
+    return screen ? (top - anchor.y) * RectTransform::Of(*screen).height() : 0;
 }
