@@ -47,6 +47,17 @@ void LocManager::UpdateTextFont(TextStyle& label) { label.font = Font(Table().Ge
 
 std::string LocManager::LevelName(int level) { return Get("Generic.Level") + " " + std::to_string(level); }
 
+std::string LocManager::Mark(std::string_view mark) {
+    const bool spaced = CurrentLanguage() == SystemLanguage::French && mark.size() == 1 &&
+                        std::string_view(":!?;").find(mark.front()) != std::string_view::npos;
+    return spaced ? "\u00A0" + std::string(mark) : std::string(mark);
+}
+
+std::string LocManager::Exclaim(std::string_view sentence) {
+    const std::string opening = CurrentLanguage() == SystemLanguage::Spanish ? "¡" : "";
+    return opening + std::string(sentence) + Mark("!");
+}
+
 std::string LocManager::Count(long long number) {
     // A language that the table has no column for reads English, and so writes its numbers as English does.
     const SystemLanguage language = CurrentLanguage();
