@@ -506,17 +506,10 @@ TEST(TownPlay, TheNameAndTheSignOfAMoveStandJustOverTheRoofOfTheBuildingThatMove
             game.Press("moveButton");
             game.Run(1s);
 
-            // The top of the building as the camera sees it, and its middle.
-            const Bounds model = Model::Load(building->Data().design.model)
-                                     .mesh->bounds()
-                                     .Transformed(building->modelRoot->worldMatrix());
-            float roof = 0;
-            for (int corner = 0; corner < 8; ++corner)
-                roof = std::max(roof, game.camera()
-                                          .WorldToScreenPoint({corner & 1 ? model.max.x : model.min.x,
-                                                               corner & 2 ? model.max.y : model.min.y,
-                                                               corner & 4 ? model.max.z : model.min.z})
-                                          .y);
+            // The middle of the top of the building, where its roof has its ridge or its spire, as the camera sees it.
+            const Bounds model = Model::Load(building->Data().design.model).mesh->bounds();
+            const float roof =
+                game.camera().WorldToScreenPoint(building->WorldVisualCenter() + Vec3(0, model.max.y, 0)).y;
             const float middle = game.camera().WorldToScreenPoint(building->WorldVisualCenter()).x;
             const Rect sign = panel->movementActiveView->Get<RectTransform>()->screenRect();
             const Rect name = panel->buildingNameLocalizer->text->rectTransform().screenRect();

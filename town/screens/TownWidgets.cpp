@@ -2,7 +2,7 @@
 
 #include "engine/motion/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Model.h"
 #include "engine/ui/Ui.h"
 #include "foundation/localisation/LocManager.h"
 #include "foundation/localisation/LocalizerText.h"
@@ -111,15 +111,10 @@ void SelectedBuildingController::OnLateUpdate() {
 
 float SelectedBuildingController::RoofHeight(Vec2 anchor) const {
     const Ref<Object> screen = rectTransform->object().parent();
-    Object& model = _building->modelRoot ? *_building->modelRoot : _building->object();
-    float top = anchor.y;
-    for (const Ref<MeshRenderer>& renderer : model.GetAllInChildren<MeshRenderer>()) {
-        const Bounds box = renderer->bounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                             corner & 4 ? box.max.z : box.min.z);
-            top = std::max(top, _worldCamera->WorldToViewportPoint(point).y);
-        }
-    }
-    return screen ? (top - anchor.y) * RectTransform::Of(*screen).height() : 0;
+    if (!screen || !_building->modelRoot) return 0;
+    // The middle of the top of its model, where a roof has its ridge and a tower its spire. It follows the model as it
+    // is lifted or squashed.
+    const float height = Model::Load(_building->Data().design.model).mesh->bounds().max.y;
+    const Vec3 top = _building->modelRoot->TransformPoint({0, height, 0});
+    return std::max(0.f, _worldCamera->WorldToViewportPoint(top).y - anchor.y) * RectTransform::Of(*screen).height();
 }
