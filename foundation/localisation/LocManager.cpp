@@ -48,9 +48,18 @@ void LocManager::UpdateTextFont(TextStyle& label) { label.font = Font(Table().Ge
 std::string LocManager::LevelName(int level) { return Get("Generic.Level") + " " + std::to_string(level); }
 
 std::string LocManager::Mark(std::string_view mark) {
-    const bool spaced = CurrentLanguage() == SystemLanguage::French && mark.size() == 1 &&
-                        std::string_view(":!?;").find(mark.front()) != std::string_view::npos;
-    return spaced ? "\u00A0" + std::string(mark) : std::string(mark);
+    constexpr std::string_view Marks = ":!?;";
+    constexpr std::string_view FullWidth[] = {"：", "！", "？", "；"};
+    const size_t which = mark.size() == 1 ? Marks.find(mark.front()) : Marks.npos;
+    if (which == Marks.npos) return std::string(mark);
+    switch (CurrentLanguage()) {
+    case SystemLanguage::French: return "\u00A0" + std::string(mark);
+    case SystemLanguage::Chinese:
+    case SystemLanguage::ChineseSimplified:
+    case SystemLanguage::ChineseTraditional:
+    case SystemLanguage::Japanese: return std::string(FullWidth[which]);
+    default: return std::string(mark);
+    }
 }
 
 std::string LocManager::Exclaim(std::string_view sentence) {

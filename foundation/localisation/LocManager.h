@@ -29,7 +29,8 @@ void SetText(const Ref<T>& label, std::string text) {
 /// "Level 7"
 std::string LevelName(int level);
 /// A mark that the code puts after a localised word, as the current language sets it: French has a space that never
-/// breaks before ":", "!", "?" and ";". `LocManager::Get("Generic.Reward") + LocManager::Mark(":")`
+/// breaks before ":", "!", "?" and ";", and Chinese and Japanese write them full width.
+/// `LocManager::Get("Generic.Reward") + LocManager::Mark(":")`
 std::string Mark(std::string_view mark);
 /// A sentence that the code puts together and ends with "!", as the current language sets it: Spanish opens it with
 /// "¡" too.

@@ -230,6 +230,8 @@ TEST(LevelComplete, WritesItsTitleAndItsRewardAsEachLanguageDoes) {
              Case{SystemLanguage::French, "Niveau 12\nterminé\u00A0!", "Récompense\u00A0: "},
              Case{SystemLanguage::Spanish, "¡Nivel 12\ncompletado!", "Recompensa: "},
              Case{SystemLanguage::Russian, "Уровень 12\nпройден!", "Награда: "},
+             Case{SystemLanguage::Japanese, "レベル 12\nクリア！", "報酬： "},
+             Case{SystemLanguage::ChineseTraditional, "關卡 12\n完成！", "獎勵： "},
          }) {
         SCOPED_TRACE(EnumName(language));
         Playtest game;
