@@ -93,10 +93,10 @@ Ref<SelectedBuildingController> AddSelectionPanel(kit::Node screen) {
 }
 
 void AddControls(kit::Node area, Ref<TownBuilderController> builder) {
-    builder->recenterButton = kit::RoundButton(area, kit::Blue, "icons/home", 116)
+    builder->recenterButton = kit::RoundButton(area, kit::Blue, "icons/home", 120)
                                   .Name("recenterButton")
                                   .CenterOn(Anchor::BottomRight, -90, 500);
-    builder->rotateViewButton = kit::RoundButton(area, kit::Blue, "icons/retry", 116)
+    builder->rotateViewButton = kit::RoundButton(area, kit::Blue, "icons/retry", 120)
                                     .CenterOn(Anchor::BottomRight, -90, 365)
                                     .OnClick<&TownBuilderController::RotateView>(builder);
 
