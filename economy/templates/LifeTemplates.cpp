@@ -6,10 +6,13 @@
 
 kit::Node AddOfferRow(kit::Node card, Sprite icon, std::string amount) {
     const auto row = kit::Well(card).Size(780, 190);
-    kit::Icon(row, std::move(icon), 120).Pin(Anchor::Left, 28, 0);
-    kit::Body(row, std::move(amount), 64).Name("amount").Size(230, 110).Pin(Anchor::Left, 150, 0);
+    // The amount under its picture leaves the button room for its caption at full size.
+    kit::Icon(row, std::move(icon), 96).CenterOn(Anchor::Left, 124, 30);
+    kit::Body(row, std::move(amount), 58).Name("amount").Size(200, 64).CenterOn(Anchor::Left, 124, -52);
     return row;
 }
+
+kit::Node PlaceOfferButton(kit::Node button) { return button.Size(500, 140).Pin(Anchor::Right, -24, 0); }
 
 Ref<LifeContainerUi> BuildLifeCounter(Object& root) {
     const auto counter = AddScreen<LifeContainerUi>(root);
@@ -41,21 +44,20 @@ Ref<LifeRefillController> BuildLifeRefill(Object& root) {
 
     const auto byVideo = AddOfferRow(card, "icons/heart", "+{0}");
     screen->rvLifeCountText = byVideo["amount"];
-    screen->rvButton =
-        kit::VideoButton(byVideo, Localised("Generic.Free")).Name("rvButton").Size(370, 140).Pin(Anchor::Right, -24, 0);
+    screen->rvButton = PlaceOfferButton(kit::VideoButton(byVideo, Localised("Generic.Free")).Name("rvButton"));
     const auto byCoins = AddOfferRow(card, "icons/heart", "+{0}");
     screen->coinLifeCountText = byCoins["amount"];
-    const auto buy =
-        kit::PriceButton(byCoins, kit::Green, "{0}").Name("coinButton").Size(370, 140).Pin(Anchor::Right, -24, 0);
+    const auto buy = PlaceOfferButton(kit::PriceButton(byCoins, kit::Green, "{0}").Name("coinButton"));
     screen->coinButton = buy;
     screen->coinCostText = buy;
 
     const auto unlimited = kit::Well(card).Size(780, 190);
-    kit::Icon(unlimited, "icons/heart", 120).Pin(Anchor::Left, 28, 0);
-    kit::Icon(unlimited, "icons/clock", 64).CenterOn(Anchor::Left, 136, -42);
-    const auto name = kit::Body(unlimited, Localised("Lives.Unlimited"), 38).Size(250, 70).Pin(Anchor::Left, 166, 36);
-    screen->infiniteLifeTimeText = kit::Body(unlimited, "{0}", 56).Size(250, 70).Pin(Anchor::Left, 166, -34);
-    const auto price = AddPriceButton(unlimited, name).Size(320, 140).Pin(Anchor::Right, -24, 0);
+    kit::Icon(unlimited, "icons/heart", 110).Pin(Anchor::Left, 24, 0);
+    kit::Icon(unlimited, "icons/clock", 60).CenterOn(Anchor::Left, 124, -40);
+    // The name may take two lines, at the size of the popup's other texts, over the time that it lasts.
+    const auto name = kit::Body(unlimited, Localised("Lives.Unlimited"), 44).Size(310, 108).Pin(Anchor::Left, 160, 34);
+    screen->infiniteLifeTimeText = kit::Body(unlimited, "{0}", 52).Size(310, 62).Pin(Anchor::Left, 160, -54);
+    const auto price = AddPriceButton(unlimited, name).Size(280, 140).Pin(Anchor::Right, -24, 0);
     screen->inAppOffer = unlimited;
     screen->inAppButton = price;
     screen->priceText = price;

@@ -35,9 +35,10 @@ Ref<IAPButtonVisual> AddPermanentOffer(kit::Node list, uint32_t color, Sprite pi
     const auto price = AddPriceButton(tile, tile["title"]).Size(280, 130).Pin(Anchor::Right, -34, 4).FontSize(52);
     const Ref<IAPButtonVisual> offer = tile;
     offer->purchasedContainer = kit::Icon(price, "icons/check", 110).CenterOn(Anchor::TopRight, -16, -16).Hidden();
-    kit::Icon(tile, "icons/info", 68)
-        .CenterOn(Anchor::TopLeft, 34, -30)
-        .OnClick<&IAPButtonVisual::_OnInfoClicked>(offer);
+    // A thumb's width, over the corner of the picture.
+    const auto info = kit::Box(tile, "info").Size(120).CenterOn(Anchor::TopLeft, 36, -34);
+    kit::Icon(info, "icons/info", 92);
+    info.OnClick<&IAPButtonVisual::_OnInfoClicked>(offer);
     return offer;
 }
 

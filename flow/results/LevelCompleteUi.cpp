@@ -111,7 +111,8 @@ Routine LevelCompleteUi::IOpen() {
 
 void LevelCompleteUi::CountUpReward() {
     coinsEarned = _totalCoinsEarned = rewardShown_;
-    rewardText->text = LocManager::Get("Generic.Reward") + ": <sprite=0> " + LocManager::Count(coinsEarned);
+    rewardText->text =
+        LocManager::Get("Generic.Reward") + LocManager::Mark(":") + " <sprite=0> " + LocManager::Count(coinsEarned);
     gameUi->coinContainerUi()->AnimateAmound(rewardText->object().position(), Hub().Coins() - coinsEarned,
                                              Hub().Coins());
 }
@@ -192,8 +193,8 @@ void LevelCompleteUi::TrackFinishMenu() const {
 std::string LevelCompleteUi::Headline(int level, std::string_view separator) {
     const std::string complete = LocManager::Get("Generic.Complete");
     if (Hub().IsOnboarding(level)) return Format("TUTORIAL{0}{1} {2} !", separator, complete, level + 1);
-    if (level == 0) return Format("TUTORIAL{0}{1}!", separator, complete);
-    return Format("{0} {1}{2}{3}!", LocManager::Get("Generic.Level"), level, separator, complete);
+    if (level == 0) return LocManager::Exclaim(Format("TUTORIAL{0}{1}", separator, complete));
+    return LocManager::Exclaim(Format("{0} {1}{2}{3}", LocManager::Get("Generic.Level"), level, separator, complete));
 }
 
 void LevelCompleteUi::PopUp(Object& object, float punch, float seconds) {

@@ -214,12 +214,10 @@ Ref<ExtraTimeController> BuildExtraTime(Object& root) {
 
     const auto byVideo = AddOfferRow(card, "icons/clock", LocManager::Get("ExtraTime.Seconds"));
     screen->rvTimeText = byVideo["amount"];
-    screen->rvButton =
-        kit::VideoButton(byVideo, Localised("Generic.Free")).Name("rvButton").Size(370, 140).Pin(Anchor::Right, -24, 0);
+    screen->rvButton = PlaceOfferButton(kit::VideoButton(byVideo, Localised("Generic.Free")).Name("rvButton"));
     const auto byCoins = AddOfferRow(card, "icons/clock", LocManager::Get("ExtraTime.Seconds"));
     screen->coinTimeText = byCoins["amount"];
-    const auto buy =
-        kit::PriceButton(byCoins, kit::Green, "{0}").Name("coinButton").Size(370, 140).Pin(Anchor::Right, -24, 0);
+    const auto buy = PlaceOfferButton(kit::PriceButton(byCoins, kit::Green, "{0}").Name("coinButton"));
     screen->coinButton = buy;
     screen->coinCostText = buy;
 

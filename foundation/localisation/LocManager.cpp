@@ -47,6 +47,26 @@ void LocManager::UpdateTextFont(TextStyle& label) { label.font = Font(Table().Ge
 
 std::string LocManager::LevelName(int level) { return Get("Generic.Level") + " " + std::to_string(level); }
 
+std::string LocManager::Mark(std::string_view mark) {
+    constexpr std::string_view Marks = ":!?;";
+    constexpr std::string_view FullWidth[] = {"：", "！", "？", "；"};
+    const size_t which = mark.size() == 1 ? Marks.find(mark.front()) : Marks.npos;
+    if (which == Marks.npos) return std::string(mark);
+    switch (CurrentLanguage()) {
+    case SystemLanguage::French: return "\u00A0" + std::string(mark);
+    case SystemLanguage::Chinese:
+    case SystemLanguage::ChineseSimplified:
+    case SystemLanguage::ChineseTraditional:
+    case SystemLanguage::Japanese: return std::string(FullWidth[which]);
+    default: return std::string(mark);
+    }
+}
+
+std::string LocManager::Exclaim(std::string_view sentence) {
+    const std::string opening = CurrentLanguage() == SystemLanguage::Spanish ? "¡" : "";
+    return opening + std::string(sentence) + Mark("!");
+}
+
 std::string LocManager::Count(long long number) {
     // A language that the table has no column for reads English, and so writes its numbers as English does.
     const SystemLanguage language = CurrentLanguage();

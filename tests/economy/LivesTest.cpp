@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "economy/lives/LifeScreens.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "flow/GameManager.h"
 #include "flow/GameUi.h"
+#include "tests/support/EveryLanguage.h"
 #include "tests/support/Playtest.h"
 
 namespace {
@@ -117,4 +119,23 @@ TEST(NextMatchAtOnce, LeadsToTheMenuWhenThePlayerBacksOut) {
         EXPECT_TRUE(game.CanPress("_OnPlayButtonPressed")) << wayOut;
         EXPECT_EQ(game.hub().Lives(), lives - 1);
     }
+}
+
+// A video, coins and the store each sell lives: their captions read at one size in every language and shape, however
+// long the word for "Free", and the name of the unlimited lives reads like the popup's other texts.
+TEST(Lives, TheirOffersReadAtOneSizeInEveryLanguage) {
+    ForEachLanguageAndShape([](Playtest& game) {
+        PlantLives(game, 0, "01/31/2026 12:00:00");
+        game.Player("coins", 400).StartAtMenu();
+        game.Press("_OnPlayButtonPressed");
+        game.Run(1s);
+        const auto refill = game.ui().LifeRefillController();
+        const auto captionOf = [](const Ref<Button>& button) { return button->object().GetInChildren<Label>(); };
+        const float free = captionOf(refill->rvButton)->layout().fontSize;
+        EXPECT_GE(free, 0.9f * captionOf(refill->coinButton)->layout().fontSize);
+        EXPECT_GE(free, 0.9f * refill->priceText->layout().fontSize);
+        const TextLayout& unlimited = refill->inAppOffer->title->layout();
+        EXPECT_GE(unlimited.fontSize, 40) << refill->inAppOffer->title->text;
+        EXPECT_LE(unlimited.lineCount, 2) << refill->inAppOffer->title->text;
+    });
 }

@@ -273,3 +273,23 @@ TEST(CoinCounter, HoldsTheLargestBalanceInEveryLanguageAndShape) {
             << shape.y;
     }
 }
+
+// Each offer's information is a thumb's width each way, and it tells what the offer is.
+TEST(Shop, TellsWhatEachOfferIsThroughAButtonAThumbCanHit) {
+    Playtest game;
+    game.setup.screenSize = {540, 960};
+    game.StartAtMenu();
+    game.Press("_OnShopPressed");
+    game.Run(1s);
+    int buttons = 0;
+    for (const ReachableControl& control : ReachableControls())
+        if (control.name == "_OnInfoClicked") {
+            ++buttons;
+            // 120 units of a canvas 1080 wide.
+            EXPECT_GE(control.area.width, 60);
+            EXPECT_GE(control.area.height, 60);
+        }
+    EXPECT_GE(buttons, 2) << "the lower ones may lie beyond the end of the list";
+    game.Press("_OnInfoClicked");
+    EXPECT_TRUE(game.RunUntil([&] { return game.IsOpen("TutorialUi"); }, 1s));
+}

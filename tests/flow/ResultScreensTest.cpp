@@ -217,3 +217,26 @@ TEST(ExtraTime, IsOfferedOnceAndThenTheLevelIsLost) {
     EXPECT_TRUE(ReachesTheMenu(game));
     EXPECT_EQ(game.hub().LevelProgress, 12);
 }
+
+// The title goes on from "Level 12" as one sentence, and the marks that the screen adds are set as each language does.
+TEST(LevelComplete, WritesItsTitleAndItsRewardAsEachLanguageDoes) {
+    struct Case {
+        SystemLanguage language;
+        std::string title, reward;
+    };
+    for (const auto& [language, title, reward] : {
+             Case{SystemLanguage::English, "Level 12\nComplete!", "Reward: "},
+             Case{SystemLanguage::German, "Level 12\ngeschafft!", "Belohnung: "},
+             Case{SystemLanguage::French, "Niveau 12\nterminé\u00A0!", "Récompense\u00A0: "},
+             Case{SystemLanguage::Spanish, "¡Nivel 12\ncompletado!", "Recompensa: "},
+             Case{SystemLanguage::Russian, "Уровень 12\nпройден!", "Награда: "},
+             Case{SystemLanguage::Japanese, "レベル 12\nクリア！", "報酬： "},
+             Case{SystemLanguage::ChineseTraditional, "關卡 12\n完成！", "獎勵： "},
+         }) {
+        SCOPED_TRACE(EnumName(language));
+        Playtest game;
+        game.setup.language = language;
+        Win(game, 49);
+        EXPECT_TRUE(game.RunUntil([&] { return game.Shows(title) && game.Shows(reward); }, 5s));
+    }
+}

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/ui/Label.h"
+#include "engine/ui/text/RichText.h"
 #include "foundation/localisation/LocManager.h"
 #include "foundation/localisation/LocalizationData.h"
 #include "foundation/localisation/LocalizerText.h"
@@ -113,5 +114,21 @@ TEST(Localisation, CountsAreGroupedAsEachLanguageWritesThem) {
          }) {
         UseTable(language);
         EXPECT_EQ(LocManager::Count(number), shown) << EnumName(language) << " " << number;
+    }
+}
+
+// Russian keeps a word of one letter on the line of the word that it leads, and a dash on the line of the word before
+// it.
+TEST(Localisation, TheShippedRussianTextsBindTheirShortWordsAndDashes) {
+    Sandbox game({.language = Russian});
+    EXPECT_EQ(LocManager::Get("Shop.DailyCoins"), "{0} монет в\u00A0день");
+    constexpr std::u32string_view Short = U"ВвСсКкИиОоУуАаЯя";
+    for (const auto table = LocalizationData::Load("Localization"); const auto& row : table.locEntries()) {
+        const std::u32string text = U" " + DecodeUtf8(row.Russian);
+        for (size_t at = 1; at + 1 < text.size(); ++at) {
+            EXPECT_FALSE(text[at - 1] == U' ' && Short.find(text[at]) != Short.npos && text[at + 1] == U' ')
+                << row.ID << ": " << row.Russian;
+            EXPECT_FALSE(text[at - 1] == U' ' && text[at] == U'—') << row.ID << ": " << row.Russian;
+        }
     }
 }

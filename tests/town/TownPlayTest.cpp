@@ -4,10 +4,12 @@
 #include "economy/shop/ShopUi.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameUi.h"
 #include "flow/menu/MainScene.h"
+#include "foundation/localisation/LocalizerText.h"
 #include "match/board/Avatar.h"
 #include "tests/support/SdkEvents.h"
 #include "tests/support/TownPlaytest.h"
@@ -481,3 +483,42 @@ TEST(TownPlay, RisesALevelEveryFewWins) {
 }
 
 } // namespace
+
+// Over a tall tower and a short house alike, at both ends of the zoom, the name and the sign of a move hug the roof of
+// the building that moves, or the player can't tell which one it is.
+TEST(TownPlay, TheNameAndTheSignOfAMoveStandJustOverTheRoofOfTheBuildingThatMoves) {
+    TownSave_0_1 save;
+    save.level = 9;
+    save.radius = 9;
+    save.placedBuildings = {{"tower", "ClockTower", 19, 29, 1}, {"house", "Cottage", 29, 21, 1}};
+    TownPlaytest game;
+    game.PlantTown(save);
+    game.OpenTown();
+    const auto panel = FindInScene<TownBuilderController>()->selectedBuildingController;
+    for (const float zoom : {50.f, -50.f}) {
+        game.Pointer(Phase::Move, game.OnScreen(game.town().TownCenter()->VisualCenter()));
+        game.Send(ScrollEvent{zoom});
+        game.Run(1s);
+        for (const auto& [x, z] : {std::pair{19, 29}, {29, 21}}) {
+            const auto building = game.town().Grid().GetBuilding(x, z);
+            ASSERT_TRUE(building);
+            game.Tap(game.OnScreen(building->VisualCenter()));
+            game.Press("moveButton");
+            game.Run(1s);
+
+            // The middle of the top of the building, where its roof has its ridge or its spire, as the camera sees it.
+            const Bounds model = Model::Load(building->Data().design.model).mesh->bounds();
+            const float roof =
+                game.camera().WorldToScreenPoint(building->WorldVisualCenter() + Vec3(0, model.max.y, 0)).y;
+            const float middle = game.camera().WorldToScreenPoint(building->WorldVisualCenter()).x;
+            const Rect sign = panel->movementActiveView->Get<RectTransform>()->screenRect();
+            const Rect name = panel->buildingNameLocalizer->text->rectTransform().screenRect();
+            const std::string what = building->Data().Id() + Format(" at zoom {0}", zoom);
+            EXPECT_NEAR(sign.min().y, roof, 16) << what;
+            EXPECT_NEAR(sign.center().x, middle, 2) << what;
+            EXPECT_GE(name.min().y, sign.max().y - 16) << what;
+            EXPECT_LE(name.min().y, sign.max().y + 16) << what;
+            game.Press("confirmButton");
+        }
+    }
+}

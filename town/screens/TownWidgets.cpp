@@ -2,6 +2,7 @@
 
 #include "engine/motion/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/ui/Ui.h"
 #include "foundation/localisation/LocManager.h"
 #include "foundation/localisation/LocalizerText.h"
@@ -102,5 +103,18 @@ void SelectedBuildingController::ShowMovement(bool moving) {
 }
 
 void SelectedBuildingController::OnLateUpdate() {
-    if (_building) rectTransform->SetAnchor(Vec2(_worldCamera->WorldToViewportPoint(_building->WorldVisualCenter())));
+    if (!_building) return;
+    const Vec2 anchor(_worldCamera->WorldToViewportPoint(_building->WorldVisualCenter()));
+    rectTransform->SetAnchor(anchor);
+    if (overRoof) overRoof->SetAnchoredPosition({0, RoofHeight(anchor)});
+}
+
+float SelectedBuildingController::RoofHeight(Vec2 anchor) const {
+    const Ref<Object> screen = rectTransform->object().parent();
+    if (!screen || !_building->modelRoot) return 0;
+    // The middle of the top of its model, where a roof has its ridge and a tower its spire. It follows the model as it
+    // is lifted or squashed.
+    const float height = Model::Load(_building->Data().design.model).mesh->bounds().max.y;
+    const Vec3 top = _building->modelRoot->TransformPoint({0, height, 0});
+    return std::max(0.f, _worldCamera->WorldToViewportPoint(top).y - anchor.y) * RectTransform::Of(*screen).height();
 }

@@ -78,6 +78,9 @@ public:
     Ref<RectTransform> rectTransform;
     Ref<Object> detailsView, movementActiveView;
     Ref<LocalizerText> buildingNameLocalizer;
+    /// Holds the name and the sign of a move, and keeps them just over the building's roof, whatever its height and
+    /// the zoom, so that they never stand over another building.
+    Ref<RectTransform> overRoof;
 
     /// Leaves it hidden.
     void Construct(Camera& worldCamera);
@@ -87,6 +90,8 @@ public:
 
 private:
     void ShowMovement(bool moving);
+    /// How far the top of the building stands above the point that the panel marks, in the panel's units.
+    float RoofHeight(Vec2 anchor) const;
 
     Ref<Camera> _worldCamera;
     Ref<ZrkTown::Building> _building;

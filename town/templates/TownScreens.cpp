@@ -78,7 +78,9 @@ Ref<SelectedBuildingController> AddSelectionPanel(kit::Node screen) {
     const auto root = kit::Box(screen, "SelectedBuilding").Size(0).Hidden();
     const auto panel = root.Add<SelectedBuildingController>();
     panel->rectTransform = root;
-    panel->buildingNameLocalizer = kit::Text(root, AnyName(), 54).Size(640, 80).At(0, 290).PopIn();
+    const auto overRoof = kit::Box(root, "overRoof").Size(0);
+    panel->overRoof = overRoof;
+    panel->buildingNameLocalizer = kit::Text(overRoof, AnyName(), 54).Size(640, 80).At(0, 130).PopIn();
 
     const auto details = kit::Box(root, "details").Size(0).At(0, -200);
     panel->detailsView = details;
@@ -86,15 +88,15 @@ Ref<SelectedBuildingController> AddSelectionPanel(kit::Node screen) {
                             .Size(380, 130)
                             .WithIcon("town/move")
                             .PopIn();
-    panel->movementActiveView = kit::Icon(root, "town/move", 84).At(0, 205).Pulse(0.12f);
+    panel->movementActiveView = kit::Icon(overRoof, "town/move", 84).At(0, 52).Pulse(0.12f);
     return panel;
 }
 
 void AddControls(kit::Node area, Ref<TownBuilderController> builder) {
-    builder->recenterButton = kit::RoundButton(area, kit::Blue, "icons/home", 116)
+    builder->recenterButton = kit::RoundButton(area, kit::Blue, "icons/home", 120)
                                   .Name("recenterButton")
                                   .CenterOn(Anchor::BottomRight, -90, 500);
-    builder->rotateViewButton = kit::RoundButton(area, kit::Blue, "icons/retry", 116)
+    builder->rotateViewButton = kit::RoundButton(area, kit::Blue, "icons/retry", 120)
                                     .CenterOn(Anchor::BottomRight, -90, 365)
                                     .OnClick<&TownBuilderController::RotateView>(builder);
 

@@ -34,12 +34,17 @@ bool IsIdeographic(char32_t code) {
            (code >= 0xFF00 && code <= 0xFFEF);
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
+/// Closing marks, and the small kana and signs that belong to the syllable before them.
+bool IsNeverFirst(char32_t code) {
     constexpr std::u32string_view NeverFirst =
-        U"!?:;,.%)]»…、。，．：；！？％）」』】》〉”ー〜～・々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
-    constexpr std::u32string_view NeverLast = U"([«（「『【《〈“";
-    if (IsSpace(after) || NeverFirst.find(after) != NeverFirst.npos || NeverLast.find(before) != NeverLast.npos)
-        return false;
+        U"!?:;,.%)]}»…‼⁇⁈⁉’”、。，．：；！？％）］｝｣」』】》〉〕〗〙〟ー〜～・々ゝゞヽヾ"
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
+    return NeverFirst.find(code) != NeverFirst.npos;
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view NeverLast = U"([{«‘“（［｛｢「『【《〈〔〖〘〝";
+    if (IsSpace(after) || IsNeverFirst(after) || NeverLast.find(before) != NeverLast.npos) return false;
     if (before == U'-') return after > U'9';
     return IsSpace(before) || before == U'\u200B' || IsIdeographic(before) || IsIdeographic(after);
 }
@@ -73,27 +78,50 @@ Line Measure(std::span<const Piece> pieces, size_t begin, size_t end) {
     return line;
 }
 
+/// Whether from there to the end of its paragraph there is no more than one character, and the marks that close it: a
+/// line that Chinese and Japanese would not leave alone at the end of a paragraph.
+bool IsALoneLastCharacter(std::span<const Piece> pieces, size_t from) {
+    int characters = 0;
+    for (size_t at = from; at < pieces.size() && pieces[at].code != U'\n'; ++at) {
+        const char32_t code = pieces[at].code;
+        if (pieces[at].sprite.empty() && (IsSpace(code) || IsInvisible(code) || IsNeverFirst(code))) continue;
+        if (++characters > 1) return false;
+    }
+    return true;
+}
+
 /// Fills each line greedily. Everything is in ems.
 Paragraphs BreakLines(std::span<const Piece> pieces, float width, const TextStyle& style) {
     Paragraphs result;
-    size_t begin = 0, lastBreak = 0;
+    // The last two places where the line may break, the later one last.
+    size_t begin = 0, lastBreak = 0, breakBefore = 0;
     float pen = 0;
     const auto endLine = [&](size_t end, size_t next) {
         result.lines.push_back(Measure(pieces, begin, end));
-        begin = lastBreak = next;
+        begin = lastBreak = breakBefore = next;
         pen = 0;
     };
     for (size_t at = 0; at < pieces.size();) {
         const Piece& piece = pieces[at];
         // A coin stays on the line of its amount.
         const bool isAmount = at >= 2 && !pieces[at - 2].sprite.empty() && piece.code >= U'0' && piece.code <= U'9';
-        if (at > begin && !isAmount && MayBreakBetween(pieces[at - 1].code, piece.code)) lastBreak = at;
+        if (at > begin && !isAmount && MayBreakBetween(pieces[at - 1].code, piece.code))
+            breakBefore = std::exchange(lastBreak, at);
         if (piece.code == U'\n') {
             endLine(at, at + 1);
             at = begin;
         } else if (style.wrap && at > begin && !IsSpace(piece.code) && pen + piece.advance > width) {
             result.splitsAWord |= lastBreak == begin;
-            if (lastBreak > begin) at = lastBreak;
+            if (lastBreak > begin) {
+                at = lastBreak;
+                // Between characters that set no spaces, the last one of a paragraph takes another with it.
+                if (breakBefore > begin && IsIdeographic(pieces[at].code) && IsALoneLastCharacter(pieces, at))
+                    at = breakBefore;
+            } else {
+                // A word too long for the line is cut anywhere, but neither before a mark that closes it nor before
+                // the last letter of its paragraph.
+                while (at > begin + 1 && (IsNeverFirst(pieces[at].code) || IsALoneLastCharacter(pieces, at))) --at;
+            }
             endLine(at, at);
         } else {
             pen += piece.advance;

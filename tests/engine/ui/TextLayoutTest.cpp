@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/text/RichText.h"
+#include "foundation/localisation/LocalizationData.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -29,11 +30,54 @@ TEST(TextLayout, BreaksLinesAsEachScriptDoes) {
              Case{"a\nb<br>c", 900, {1, 1, 1}},
              Case{"占領した建物", 410, {4, 2}},
              Case{"占領した。建物", 410, {3, 4}}, // No line starts with a full stop.
+             Case{"占領した建。", 410, {3, 3}},   // Nor with a lone last character.
+             Case{"占領した建物", 410, {4, 2}},
              Case{"모든 건물을", 410, {2, 3}},
              Case{"win <sprite=0> 250", 420, {3, 4}},
              Case{"00", 1, {1, 1}},
          })
         EXPECT_EQ(LineLengths(text, width), lines) << text;
+}
+
+// Every Chinese and Japanese text of the game, in boxes of many widths: a line never begins with a mark that closes a
+// sentence or a clause, and the last line of a paragraph never holds one character alone.
+TEST(TextLayout, SetsTheGamesChineseAndJapaneseAsThoseLanguagesDo) {
+    constexpr std::u32string_view Closing = U"。、，．！？：；）」』】》!?:;,.)";
+    for (const SystemLanguage language :
+         {SystemLanguage::Japanese, SystemLanguage::ChineseSimplified, SystemLanguage::ChineseTraditional}) {
+        Sandbox game({.language = language});
+        for (const auto table = LocalizationData::Load("Localization"); const auto& row : table.locEntries()) {
+            const std::string& text = row.In(language);
+            // What each glyph is, and whether it opens a paragraph.
+            std::vector<std::pair<char32_t, bool>> shown;
+            bool opens = true;
+            for (const StyledCharacter& character : ParseRichText(text, 100)) {
+                if (character.code == U'\n') opens = true;
+                if (character.sprite.empty() && (character.code <= U' ' || character.code == U'\u3000')) continue;
+                shown.emplace_back(character.code, std::exchange(opens, false));
+            }
+            for (float width = 530; width < 1400; width += 53) {
+                const std::vector<int> lengths = LineLengths(text, width);
+                size_t first = 0;
+                for (size_t line = 0; line < lengths.size() && first < shown.size(); ++line) {
+                    const size_t end = first + lengths[line];
+                    const bool endsAParagraph = end >= shown.size() || shown[end].second;
+                    std::u32string seen;
+                    for (size_t at = first; at < end; ++at) seen += shown[at].first;
+                    const std::string where = Format("{0} in {1} at {2}, line {3}: {4}", row.ID, EnumName(language),
+                                                     width, line + 1, EncodeUtf8(seen));
+                    if (!shown[first].second) EXPECT_EQ(Closing.find(shown[first].first), Closing.npos) << where;
+                    if (endsAParagraph && !shown[first].second) {
+                        int characters = 0;
+                        for (size_t at = first; at < end; ++at)
+                            characters += Closing.find(shown[at].first) == Closing.npos;
+                        EXPECT_GT(characters, 1) << where;
+                    }
+                    first = end;
+                }
+            }
+        }
+    }
 }
 
 TEST(TextLayout, ShrinksToFitButNotBelowTheSmallestSize) {
