@@ -100,3 +100,38 @@ TEST(KilledWhileChangingCopy, WhileTakingALateCopyTheNextLaunchStillTakesItWhole
     RecordProperty("kills", killed);
     EXPECT_GT(killed, 5);
 }
+
+// This device's progress never changes on the device; the choice is on the disk in one step, and is carried out, across
+// launches, until the server holds all six records.
+TEST(KilledWhileChangingCopy, AfterTheDeviceChoiceTheCloudEndsUpWithTheDevicesCopyWhole) {
+    int killed = 0;
+    for (int nth = 1;; ++nth) {
+        SCOPED_TRACE(fmt::format("killed at the {}th rename", nth));
+        TestServer server;
+        const std::string user = StoreCloudsCopy(server);
+        Playtest game;
+        ChildProcess child([&] {
+            MeetTheCloudsCopy(server, game);
+            KillAtRename(nth);
+            game.Press("localButton");
+            game.Press("confirmWarningButton");
+            // The server's state is the parent's: here it is only given the time to take the writes.
+            game.RunPacedUntil([] { return false; }, 4s);
+            _exit(0);
+        });
+        const auto code = child.ExitCode();
+        ASSERT_THAT(code, testing::AnyOf(0, 128 + SIGKILL)) << child.Output();
+
+        game.Boot();
+        ExpectCopy(game, ThisDevice);
+        if (!game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }, 2s))
+            EXPECT_TRUE(game.RunPacedUntil([&] { return IsCopy(server, user, ThisDevice); }));
+        else
+            EXPECT_TRUE(IsCopy(server, user, Cloud)) << "the question is open only while nothing is chosen";
+        if (code == 0) break;
+        ++killed;
+        ASSERT_LT(nth, MostRenames);
+    }
+    RecordProperty("kills", killed);
+    EXPECT_GT(killed, 0);
+}

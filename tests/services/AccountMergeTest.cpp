@@ -278,18 +278,33 @@ TEST(OnlineGame, TheQuestionAboutAnotherDeviceFitsInEveryLanguageAndShape) {
         }
         EXPECT_EQ(shown, 3) << description;
 
-        // And the notice of a server that could not be read.
-        game.ui().AccountMergeView()->Show(false);
-        game.ui().tutorialUi()->ShowTextOnly(LocManager::Get("AccountMerge.CloudUnreachable"));
-        game.Run(1s);
-        bool noticed = false;
+        // And a cloud's copy that cannot be read, in place of its level and coins.
+        LocManager::SetText(prompt.onlineSummaryText, LocManager::Get("AccountMerge.CloudCopyUnreadable"));
+        game.Run(0.5s);
+        bool summarised = false;
         for (const ShownText& label : ShownTexts()) {
-            noticed |= label.text == LocManager::Get("AccountMerge.CloudUnreachable");
+            summarised |= label.text == LocManager::Get("AccountMerge.CloudCopyUnreadable");
             EXPECT_FALSE(label.overflows) << label.text;
             EXPECT_FALSE(label.leavesSafeArea) << label.text;
             EXPECT_EQ(label.missingGlyphs, 0) << label.text;
         }
-        EXPECT_TRUE(noticed);
+        EXPECT_TRUE(summarised);
+
+        // And the notices of a server that could not be reached, and of a copy that could not be read.
+        game.ui().AccountMergeView()->Show(false);
+        for (const char* notice : {"AccountMerge.CloudUnreachable", "AccountMerge.CloudUnreadable"}) {
+            game.ui().tutorialUi()->ShowTextOnly(LocManager::Get(notice));
+            game.Run(1s);
+            bool noticed = false;
+            for (const ShownText& label : ShownTexts()) {
+                noticed |= label.text == LocManager::Get(notice);
+                EXPECT_FALSE(label.overflows) << label.text;
+                EXPECT_FALSE(label.leavesSafeArea) << label.text;
+                EXPECT_EQ(label.missingGlyphs, 0) << label.text;
+            }
+            EXPECT_TRUE(noticed) << notice;
+            game.Press("OnOkButtonClicked");
+        }
     });
 }
 
