@@ -202,9 +202,9 @@ void SyncService::ReadWholeCopy(Ref<NakamaServer> server, Ref<NakamaStorageServi
             if (MetaMenuOptions::IsRecord((*objects)[index].Value))
                 usable[MetaMenuOptions::Keys[index]] = (*objects)[index].Value;
         }
-        const bool holdsAny =
-            std::ranges::any_of(*objects, [](const StorageObject& object) { return !object.Value.empty(); });
-        if (!holdsAny)
+        // A record that the server holds but that is no record at all counts as none: this device's replaces it, once
+        // it is backed up there.
+        if (usable.empty())
             read.state = WholeRead::State::Empty;
         else if (!AnyFileOnDevice() && MetaMenuOptions::Install(usable))
             read.state = WholeRead::State::Installed;
@@ -226,6 +226,7 @@ void SyncService::OnWholeCopy() {
     const std::string value = found == read.copy.end() ? "" : found->second;
     switch (read.state) {
     case WholeRead::State::Empty:
+        if (!value.empty()) return OnServerAnswer(StorageObject{value, ""});
         // This device's progress is the only one there is.
         file_.Confirm();
         if (waitingLoad_) return EndLoad({});

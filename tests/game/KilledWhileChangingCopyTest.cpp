@@ -25,7 +25,7 @@ constexpr int MostRenames = 80;
 } // namespace
 
 TEST(KilledWhileChangingCopy, AfterTheCloudChoiceTheNextLaunchHasOneCopyWhole) {
-    int killed = 0;
+    int killed = 0, keptTheDevices = 0;
     for (int nth = 1;; ++nth) {
         SCOPED_TRACE(fmt::format("killed at the {}th rename", nth));
         TestServer server;
@@ -55,10 +55,14 @@ TEST(KilledWhileChangingCopy, AfterTheCloudChoiceTheNextLaunchHasOneCopyWhole) {
         if (cloud) EXPECT_TRUE(game.RunPacedUntil([&] { return IsCopy(server, user, Cloud); }));
         if (code == 0) break;
         ++killed;
+        keptTheDevices += !cloud;
         ASSERT_LT(nth, MostRenames);
     }
     RecordProperty("kills", killed);
+    RecordProperty("keptTheDevices", keptTheDevices);
     EXPECT_GT(killed, 5);
+    EXPECT_GT(keptTheDevices, 0);
+    EXPECT_LT(keptTheDevices, killed);
 }
 
 // The server's copy came too late at a first start; the launch after takes it, and is killed as it does.

@@ -18,6 +18,8 @@
 #include "services/persistence/RebootManager.h"
 #include "tests/services/CloudCopies.h"
 #include "tests/support/Playtest.h"
+#include "tests/support/Shopper.h"
+#include "tests/support/SteadyPlayer.h"
 
 using namespace CloudCopies;
 
@@ -65,39 +67,6 @@ TEST(CloudCopy, ACopyThatCameLateIsTakenWhole) {
     // And the server holds what the device does.
     for (const char* key : {"player_save", "piggy_bank_save", "town_save", "levelchest_save"})
         EXPECT_TRUE(game.RunPacedUntil([&] { return Holds(server, user, key, game); })) << key;
-}
-
-// A new phone on the account starts afresh while the server is slow, and its player buys a coin pack. The late copy
-// has come further, but lacks what was bought: the player is asked, both copies shown.
-TEST(CloudCopy, ALateCopyThatLacksWhatTheDeviceHoldsIsOnlyTakenIfThePlayerSaysSo) {
-    TestServer server;
-    const std::string user = StoreCloudsCopy(server);
-    server.Delay(ReadRoute, 6);
-    Playtest game;
-    GoOnline(game, server);
-    game.Boot();
-    // The first lesson is won, and a coin pack bought.
-    game.hub().PlayerRegistry()->SetHighestLevelProgress(1);
-    game.hub().PlayerRegistry()->SetLevel(1);
-    game.hub().ChangeCoinBalance(539);
-    ASSERT_TRUE(game.RunPacedUntil([&] { return game.ReadFile("save_copy.json").has_value(); }, 15s));
-    game.Quit();
-    server.Recover();
-
-    game.Boot();
-    EXPECT_EQ(game.hub().Coins(), 539);
-    ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }));
-    const UIAccountMergeView& prompt = *game.ui().AccountMergeView();
-    ASSERT_TRUE(game.RunPacedUntil([&] { return prompt.onlineSummaryText->text != "…"; }));
-    EXPECT_EQ(prompt.onlineSummaryText->text, LocManager::LevelName(12) + "\n<sprite=0> 500");
-    EXPECT_EQ(prompt.localSummaryText->text, LocManager::LevelName(1) + "\n<sprite=0> 539");
-    game.Press("localButton");
-    game.Press("confirmWarningButton");
-    EXPECT_TRUE(game.RunPacedUntil([&] { return CoinsIn(server.Stored(user, "player_save")) == 539; }));
-
-    game.Boot();
-    EXPECT_EQ(game.hub().Coins(), 539);
-    EXPECT_FALSE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }, 2s));
 }
 
 TEST(CloudCopy, ALateCopyReplacesTheDevicesUnaskedOnlyWhereTheDeviceHoldsNothingThatItLacks) {
@@ -198,4 +167,41 @@ TEST(CloudCopy, TheCloudChoiceNeverTakesACopyThatCannotBeRead) {
         EXPECT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); })) << "asked again";
         EXPECT_EQ(server.VersionOf(user, key), version);
     }
+}
+
+// A new phone on the account starts afresh while the server is slow; its player wins the first lesson and buys a coin
+// pack. The late copy has come further, but lacks what was bought: the player is asked, both copies shown.
+TEST(CloudCopy, ACoinPackBoughtOnANewPhoneIsNeverTakenAwayUnasked) {
+    TestServer server;
+    const std::string user = StoreCloudsCopy(server);
+    server.Delay(ReadRoute, 6);
+    Playtest game;
+    GoOnline(game, server);
+    game.Boot();
+    SteadyPlayer(game).ReachTheMenu();
+    ASSERT_EQ(game.hub().LevelProgress, 1);
+    const int coins = game.hub().Coins() + 500;
+    game.Press("_OnShopPressed");
+    game.Run(0.5s);
+    Shopper::Buy(game, "coinpack1");
+    game.Run(1s);
+    ASSERT_EQ(game.hub().Coins(), coins);
+    ASSERT_TRUE(game.RunPacedUntil([&] { return game.ReadFile("save_copy.json").has_value(); }, 15s));
+    game.Quit();
+    server.Recover();
+
+    game.Boot();
+    EXPECT_EQ(game.hub().Coins(), coins);
+    ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }));
+    const UIAccountMergeView& prompt = *game.ui().AccountMergeView();
+    ASSERT_TRUE(game.RunPacedUntil([&] { return prompt.onlineSummaryText->text != "…"; }));
+    EXPECT_EQ(prompt.onlineSummaryText->text, LocManager::LevelName(12) + "\n<sprite=0> 500");
+    EXPECT_EQ(prompt.localSummaryText->text, LocManager::LevelName(1) + "\n<sprite=0> " + LocManager::Count(coins));
+    game.Press("localButton");
+    game.Press("confirmWarningButton");
+    EXPECT_TRUE(game.RunPacedUntil([&] { return CoinsIn(server.Stored(user, "player_save")) == coins; }));
+
+    game.Boot();
+    EXPECT_EQ(game.hub().Coins(), coins);
+    EXPECT_FALSE(game.RunPacedUntil([&] { return game.IsOpen("UIAccountMergeView"); }, 2s));
 }
