@@ -124,9 +124,9 @@ bool MetaMenuOptions::Stage(const SaveCopy& copy, bool take) {
     return true;
 }
 
-void MetaMenuOptions::FinishChange() {
+bool MetaMenuOptions::FinishChange() {
     const auto note = ReadNote();
-    if (!note || !note->take) return;
+    if (!note || !note->take) return true;
     for (const char* key : Keys) {
         SaveFile file(key);
         const std::string incoming = IncomingPath(key);
@@ -135,33 +135,30 @@ void MetaMenuOptions::FinishChange() {
         if (Holds(*note, key) && Files::Exists(incoming)) {
             if (Files::Exists(file.path()) && !Files::SetAside(file.path(), "superseded")) {
                 Log::Error("{} cannot be set aside, so the change of copy waits for the next launch", file.path());
-                return;
+                return false;
             }
             if (!Files::Rename(incoming, file.path())) {
                 Log::Error("{} cannot be moved in, so the change of copy waits for the next launch", incoming);
-                return;
+                return false;
             }
         } else if (!Holds(*note, key) && Files::Exists(file.path()) && !Files::SetAside(file.path(), "superseded")) {
             Log::Error("{} cannot be set aside, so the change of copy waits for the next launch", file.path());
-            return;
+            return false;
         }
         // A per-record late copy belongs to the copy that is left.
         file.ForgetLateCopy();
         file.ForgetUnconfirmed();
     }
-    // The question that the change answers is answered with it.
+    // The question that the change answers is answered with it. Until the preferences say so, the note stays, and
+    // the next launch makes the moves again, which finds none left to make.
     Preferences::DeleteKey(NakamaServer::MERGE_CHOICE_KEY);
     Preferences::SaveNow();
-    if (Preferences::LastWriteFailed()) return;
-    Files::Delete(NotePath());
+    if (!Preferences::LastWriteFailed()) Files::Delete(NotePath());
     Log::Info("The server's copy of the progress replaces this device's, whose files are set aside");
+    return true;
 }
 
-bool MetaMenuOptions::Install(const SaveCopy& copy) {
-    if (!Stage(copy, true)) return false;
-    FinishChange();
-    return !Files::Exists(NotePath());
-}
+bool MetaMenuOptions::Install(const SaveCopy& copy) { return Stage(copy, true) && FinishChange(); }
 
 bool MetaMenuOptions::ClearAllCacheAtRuntime(const SaveCopy& copy) {
     if (!Stage(copy, false) || !WriteNote({.keys = ReadNote().value_or(Note{}).keys, .take = true})) return false;

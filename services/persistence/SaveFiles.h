@@ -95,7 +95,8 @@ public:
     static bool AdoptLateCopy();
 
     /// Carries through a change of copy that the last run began and did not end. It comes before any record is read.
-    static void FinishChange();
+    /// Says whether the files are those of the new copy, or no change was under way.
+    static bool FinishChange();
 
 private:
     static bool Stage(const SaveCopy& copy, bool take);
