@@ -83,7 +83,11 @@ void RebootManager::SendDeviceProgress() {
         file.Confirm();
         const auto live = SyncService::Find(key);
         auto text = live && live->LastText() ? live->LastText() : Files::Read(file.path());
-        if (!text || text->empty()) text = "{}";
+        if (!text || text->empty()) {
+            text = "{}";
+            // On the device too, so that the record's next load starts it afresh rather than ask the server for it.
+            if (!live) Files::Write(file.path(), *text);
+        }
         NakamaStorageService::Write write{{SaveFile::DefaultCollection, key, *text}, [unsent](const std::string&) {
                                               if (--*unsent > 0) return;
                                               Preferences::DeleteKey(DeviceChoiceKey);
