@@ -21,6 +21,8 @@
 #include "services/persistence/SaveManager.h"
 #include "services/persistence/SyncService.h"
 #include "services/publisher/Pelloq.h"
+#include "services/server/NakamaServer.h"
+#include "services/server/NakamaServerInitialization.h"
 #include "services/settings/RemoteConfigLoader.h"
 
 namespace {
@@ -76,20 +78,19 @@ void GameManager::Init() {
     customizationManager->Init();
     _levelJsonCategory = &_levelCohortCategory->GetCurrentLevelJsonCategory();
 
-    // A copy of the player's progress that the server sent too late for the last start replaces this device's only if
-    // it has come as far; otherwise the player is asked, and the records of the other features follow that choice.
-    *SyncService::MayAdoptLateCopy = [player = _saveManager->key](const std::string& key, const std::string& device,
-                                                                  const std::string& copy) {
-        if (key != player) return true;
+    // Before the first record loads, since it may replace them all: a whole copy of the progress that the server sent
+    // too late for an earlier launch replaces this device's unasked only if this device holds nothing that it lacks.
+    // Otherwise the player is asked.
+    const auto session = FindInScene<NakamaServerInitialization>();
+    SyncService::SettleLateCopy(session ? &session->NakamaServer() : nullptr, [this](const std::string& device,
+                                                                                     const std::string& copy) {
         PlayerSave_0_1 here, there;
-        try {
-            ReadRecord(Json::Parse(device), here);
-            ReadRecord(Json::Parse(copy), there);
-        } catch (const JsonError&) {
-            return true;
-        }
-        return there.IsAsFarAs(here);
-    };
+        ReadRecord(Json::Parse(device), here);
+        ReadRecord(Json::Parse(copy), there);
+        // Every player has the free skins, whatever the record says.
+        std::erase_if(here.ownedSkins, [this](const std::string& skin) { return customizationManager->IsFree(skin); });
+        return there.HoldsAllOf(here, RemoteConfigLoader::LifeSystemSettings().maxLives);
+    });
 
     // A save that has a local file completes within TryLoad; one that has none completes later.
     _playerProfile = std::make_shared<PlayerProfile>();

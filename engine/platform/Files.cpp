@@ -24,6 +24,10 @@ namespace {
 RunStatic<std::string> dataFolder;
 /// The files whose last write failed. A full disk fails every retry alike, so each is named once until it is written.
 RunStatic<std::set<std::string>> failingWrites;
+int RenameFile(const std::string& from, const std::string& to) {
+    if (const auto& hook = Files::BeforeRenaming()) hook(to);
+    return rename(from.c_str(), to.c_str());
+}
 
 /// An open file that closes itself.
 struct Descriptor {
@@ -94,7 +98,7 @@ std::optional<std::string> Files::Read(const std::string& path) {
 
 bool Files::Write(const std::string& path, std::string_view text) {
     const std::string draft = DraftOf(path);
-    if (!WriteAndSync(draft, text) || rename(draft.c_str(), path.c_str()) != 0) {
+    if (!WriteAndSync(draft, text) || RenameFile(draft, path) != 0) {
         const int error = errno;
         if (failingWrites->insert(path).second) Log::Error("Could not write {}: {}", path, std::strerror(error));
         unlink(draft.c_str());
@@ -119,8 +123,20 @@ std::string FreeNameAside(const std::string& path, std::string_view reason) {
 
 std::optional<std::string> Files::SetAside(const std::string& path, std::string_view reason) {
     std::string aside = FreeNameAside(path, reason);
-    if (rename(path.c_str(), aside.c_str()) != 0) return {};
+    if (RenameFile(path, aside) != 0) return {};
     return aside;
+}
+
+bool Files::Rename(const std::string& from, const std::string& to) {
+    if (RenameFile(from, to) != 0) return false;
+    const Descriptor folder{open(fs::path(to).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (folder.number >= 0) fsync(folder.number);
+    return true;
+}
+
+std::function<void(const std::string&)>& Files::BeforeRenaming() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
 }
 
 std::optional<std::string> Files::KeepAside(const std::string& path, std::string_view text, std::string_view reason) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,12 +18,18 @@ bool Delete(const std::string& path);
 /// Renames a file to "NAME.REASON" (with a number if that is taken), where it can still be rescued. Returns the new
 /// path, or nothing if the file could not be moved.
 std::optional<std::string> SetAside(const std::string& path, std::string_view reason = "damaged");
+/// Gives a file another name in one step, replacing any file of that name.
+bool Rename(const std::string& from, const std::string& to);
 /// Keeps a text under the name that SetAside would give the file, and leaves the file where it is.
 std::optional<std::string> KeepAside(const std::string& path, std::string_view text,
                                      std::string_view reason = "damaged");
 
 /// Whether a relative path cannot lead out of the folder it is joined to.
 bool StaysInside(std::string_view relativePath);
+
+/// Called with the new name just before any file is given it, so that a test can end the process at that moment. It
+/// outlives the engine, as the process does.
+std::function<void(const std::string& to)>& BeforeRenaming();
 std::string ExecutableFolder();
 } // namespace Files
 

@@ -1,6 +1,7 @@
 #include "flow/player/PlayerProfile.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "services/settings/RemoteConfigLoader.h"
 
 void PlayerSave_0_1::Mend(const JsonFaults& faults) {
@@ -40,4 +41,25 @@ RefillableProfile& PlayerProfile::GetRefillable(const std::string& currencyId) {
 RefillableProfile& PlayerProfile::RegisterRefillable(const std::string& currencyId) {
     content->refillables.push_back({.id = currencyId});
     return _refillableProfiles.emplace_back(content->refillables, content->refillables.size() - 1);
+}
+
+bool PlayerSave_0_1::HoldsAllOf(const PlayerSave_0_1& other, int maxLives) const {
+    const auto stock = [](const PlayerSave_0_1& record, const std::string& name) {
+        int quantity = 0;
+        for (const PowerUpSave_0_1& powerUp : record._powerUps)
+            if (powerUp.name == name) quantity = SaturatingAdd(quantity, std::max(powerUp.quantity, 0));
+        return quantity;
+    };
+    const auto contains = [](const std::vector<std::string>& these, const std::vector<std::string>& those) {
+        return std::ranges::all_of(
+            those, [&](const std::string& item) { return std::ranges::find(these, item) != these.end(); });
+    };
+    const auto extraLives = [maxLives](const PlayerSave_0_1& record) { return std::max(record.lives - maxLives, 0); };
+    return highestLevelProgress >= other.highestLevelProgress && currentLevel >= other.currentLevel &&
+           coins >= other.coins && crowns >= other.crowns && extraLives(*this) >= extraLives(other) &&
+           (ownStarterPack || !other.ownStarterPack) && contains(boughtProducts, other.boughtProducts) &&
+           contains(ownedSkins, other.ownedSkins) &&
+           std::ranges::all_of(other._powerUps, [&](const PowerUpSave_0_1& powerUp) {
+               return stock(*this, powerUp.name) >= stock(other, powerUp.name);
+           });
 }

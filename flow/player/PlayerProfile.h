@@ -59,10 +59,10 @@ struct PlayerSave_0_1 : Save {
 
     /// Of the two levels, one that cannot be read is taken from the other; lives that cannot be read are full.
     void Mend(const JsonFaults& faults);
-    /// Whether this copy has come at least as far as the other, so that it may replace it unasked.
-    bool IsAsFarAs(const PlayerSave_0_1& other) const {
-        return highestLevelProgress >= other.highestLevelProgress && currentLevel >= other.currentLevel;
-    }
+    /// Whether this copy holds all that the other does, so that it may replace it unasked: no level, coin, crown,
+    /// power-up, purchase or skin of the other's is missing here, nor lives that the other has beyond the most that
+    /// refill. Lives up to that come back by themselves, and the rest is kept in the preferences too.
+    bool HoldsAllOf(const PlayerSave_0_1& other, int maxLives) const;
 };
 
 /// Wraps the player's record, and keeps a refill state for each currency that refills. It announces nothing.

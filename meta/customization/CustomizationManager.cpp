@@ -56,3 +56,9 @@ void CustomizationManager::KeepSkins(PlayerRegistry& registry) {
          {HeadCustomization.get(), BodyCustomization.get(), SwordCustomization.get(), ShieldCustomization.get()})
         if (category) category->Keep(registry);
 }
+
+bool CustomizationManager::IsFree(const std::string& id) const {
+    for (const auto* kind : {&HeadCustomization, &BodyCustomization, &SwordCustomization, &ShieldCustomization})
+        if (*kind && (*kind)->itemsData.contains(id)) return (*kind)->GetPrice(id) == 0;
+    return false;
+}

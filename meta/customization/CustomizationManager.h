@@ -22,6 +22,8 @@ public:
     /// Null for "Body", as for any unknown type.
     Customization* GetCustomizationByType(std::string_view type) const;
     Customization* GetRandomCustomization() const;
+    /// Whether a skin costs nothing, as those that every player has from the start do. An unknown one is not free.
+    bool IsFree(const std::string& id) const;
     /// What the preferences and the player's save hold of every kind, both ways: see `Customization::Keep`.
     void KeepSkins(PlayerRegistry& registry);
 };

@@ -61,17 +61,24 @@ void UIAccountMergeView::ReadCloudCopy() {
         Timer::After(this, 0.5, [this] { ReadCloudCopy(); });
         return;
     }
-    const StorageObjectId id{SaveFile::DefaultCollection, "player_save", server.UserId()};
-    server.GetService<NakamaStorageService>()->ReadStateObject(
-        id,
-        [self = Ref(this)](const std::optional<StorageObject>& copy) {
+    std::vector<StorageObjectId> ids;
+    for (const char* key : MetaMenuOptions::Keys) ids.push_back({SaveFile::DefaultCollection, key, server.UserId()});
+    // All six, as the cloud choice reads them: a copy that it would refuse is shown as one that cannot be read.
+    server.GetService<NakamaStorageService>()->ReadStateObjects(
+        ids,
+        [self = Ref(this)](const std::optional<std::vector<StorageObject>>& objects) {
             if (!self) return;
             // Asked again a moment later, until the server answers.
-            if (!copy) return void(Timer::After(self, 2, [self] { self->ReadCloudCopy(); }));
+            if (!objects) return void(Timer::After(self, 2, [self] { self->ReadCloudCopy(); }));
             PlayerSave_0_1 record;
-            try {
-                if (!copy->Value.empty()) ReadRecord(Json::Parse(copy->Value), record);
-            } catch (const JsonError&) {
+            for (size_t index = 0; index < objects->size(); ++index) {
+                const std::string& value = (*objects)[index].Value;
+                if (value.empty()) continue;
+                if (!MetaMenuOptions::IsRecord(value))
+                    return LocManager::SetText(self->onlineSummaryText,
+                                               LocManager::Get("AccountMerge.CloudCopyUnreadable"));
+                if (MetaMenuOptions::Keys[index] == std::string_view(MetaMenuOptions::PlayerKey))
+                    ReadRecord(Json::Parse(value), record);
             }
             LocManager::SetText(self->onlineSummaryText, Summary(record.currentLevel, record.coins));
         },
@@ -114,11 +121,16 @@ void UIAccountMergeView::OnCancelClicked() {
 
 void UIAccountMergeView::OnConfirmCloudSave() {
     Show(false);
-    // The device's progress is kept until the cloud's is in hand; without it, the question waits for the next menu.
-    FindInScene<RebootManager>()->TakeCloudProgress([] {
-        if (const auto hub = GameManager::Instance())
-            hub->gameUi->tutorialUi()->ShowTextOnly(LocManager::Get("AccountMerge.CloudUnreachable"));
-    });
+    // The device's progress is kept until the cloud's is in hand, and whole; without it, the question waits for the
+    // next menu.
+    const auto tell = [](const char* text) {
+        return [text] {
+            if (const auto hub = GameManager::Instance())
+                hub->gameUi->tutorialUi()->ShowTextOnly(LocManager::Get(text));
+        };
+    };
+    FindInScene<RebootManager>()->OnAccountMerged(tell("AccountMerge.CloudUnreachable"),
+                                                  tell("AccountMerge.CloudUnreadable"));
 }
 
 void UIAccountMergeView::OnConfirmDeviceSave() {

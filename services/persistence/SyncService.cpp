@@ -35,6 +35,23 @@ private:
 
 RunStatic<Patience> patience;
 RunStatic<std::vector<SyncService*>> live;
+
+/// The read of the server's whole copy, all six records at once, that a device without a copy of its own makes once a
+/// launch.
+struct WholeRead {
+    enum class State { Idle, Reading, Installed, Late, Empty };
+    State state = State::Idle;
+    Ref<NakamaServer> server;
+    /// What the server held, as it came.
+    SaveCopy copy;
+    std::vector<Ref<SyncService>> waiting;
+};
+RunStatic<WholeRead> wholeRead;
+
+bool AnyFileOnDevice() {
+    return std::ranges::any_of(MetaMenuOptions::Keys,
+                               [](const char* key) { return Files::Exists(SaveFile(key).path()); });
+}
 } // namespace
 
 SyncService::SyncService(Ref<NakamaServer> server, bool syncWithServer, std::string collection, std::string key)
@@ -113,12 +130,24 @@ bool SyncService::KeepFoundText() {
     return true;
 }
 
+bool SyncService::TakesWholeCopy() {
+    // The player's record says whose progress the device holds. Without it, or while the server has not confirmed it,
+    // the device holds no copy of the cloud's, and whatever it takes of the cloud it takes whole.
+    const SaveFile player(MetaMenuOptions::PlayerKey);
+    return !Files::Exists(player.path()) || player.IsUnconfirmed();
+}
+
 void SyncService::TryGet(Check check, Loaded completion) {
     check_ = std::move(check);
-    AdoptLateCopy();
+    MetaMenuOptions::FinishChange();
+    const bool whole = TakesWholeCopy();
+    if (whole)
+        file_.ForgetLateCopy();
+    else
+        AdoptLateCopy();
     if (auto text = ReadFile()) {
         if (IsOnline() && file_.IsUnconfirmed())
-            AskServer();
+            whole ? AskForWholeCopy() : AskServer();
         else if (IsOnline())
             CatchUp(*text);
         completion(text);
@@ -136,7 +165,86 @@ void SyncService::TryGet(Check check, Loaded completion) {
         if (!IsRetired()) file_.MarkUnconfirmed();
         EndLoad({});
     });
-    AskServer();
+    whole ? AskForWholeCopy() : AskServer();
+}
+
+void SyncService::AskForWholeCopy() {
+    WholeRead& read = *wholeRead;
+    // A restart in place is a new launch.
+    if (read.server != _server) read = {}, read.server = _server;
+    if (read.state != WholeRead::State::Idle && read.state != WholeRead::State::Reading) return OnWholeCopy();
+    read.waiting.emplace_back(this);
+    if (std::exchange(read.state, WholeRead::State::Reading) == WholeRead::State::Idle)
+        ReadWholeCopy(_server, _storageService);
+}
+
+void SyncService::ReadWholeCopy(Ref<NakamaServer> server, Ref<NakamaStorageService> storage) {
+    if (!server || !storage || wholeRead->server != server) return;
+    const auto again = [server, storage](double seconds) {
+        Timer::After(storage.get(), seconds, [server, storage] { ReadWholeCopy(server, storage); });
+    };
+    // After a merge it is for the player to say which copy wins.
+    if (!server->IsUserAuthenticated() || server->IsMergeChoicePending()) return again(RetryWhileLoadingSeconds);
+    std::vector<StorageObjectId> ids;
+    for (const char* key : MetaMenuOptions::Keys) ids.push_back({SaveFile::DefaultCollection, key, server->UserId()});
+    storage->ReadStateObjects(ids, [server, again](const std::optional<std::vector<StorageObject>>& objects) {
+        if (!server || wholeRead->server != server) return;
+        if (!objects) {
+            const bool loading = std::ranges::any_of(
+                wholeRead->waiting, [](const Ref<SyncService>& service) { return service && service->waitingLoad_; });
+            return again(loading ? RetryWhileLoadingSeconds : NakamaServer::RetrySeconds);
+        }
+        WholeRead& read = *wholeRead;
+        SaveCopy usable;
+        for (size_t index = 0; index < objects->size(); ++index) {
+            read.copy[MetaMenuOptions::Keys[index]] = (*objects)[index].Value;
+            // What is no record at all is left to the record's own load, which keeps it and backs it up.
+            if (MetaMenuOptions::IsRecord((*objects)[index].Value))
+                usable[MetaMenuOptions::Keys[index]] = (*objects)[index].Value;
+        }
+        // A record that the server holds but that is no record at all counts as none: this device's replaces it, once
+        // it is backed up there.
+        if (usable.empty())
+            read.state = WholeRead::State::Empty;
+        else if (!AnyFileOnDevice() && MetaMenuOptions::Install(usable))
+            read.state = WholeRead::State::Installed;
+        else {
+            // The device has begun a copy of its own meanwhile: the next launch judges which is kept.
+            read.state = WholeRead::State::Late;
+            if (!usable.empty() && !MetaMenuOptions::KeepLateCopy(usable))
+                Log::Error("The server's copy of the progress came late and could not be kept for the next launch");
+        }
+        for (const Ref<SyncService>& service : std::exchange(read.waiting, {}))
+            if (service) service->OnWholeCopy();
+    });
+}
+
+void SyncService::OnWholeCopy() {
+    if (IsRetired()) return;
+    const WholeRead& read = *wholeRead;
+    const auto found = read.copy.find(_key);
+    const std::string value = found == read.copy.end() ? "" : found->second;
+    switch (read.state) {
+    case WholeRead::State::Empty:
+        if (!value.empty()) return OnServerAnswer(StorageObject{value, ""});
+        // This device's progress is the only one there is.
+        file_.Confirm();
+        if (waitingLoad_) return EndLoad({});
+        if (const auto text = Files::Read(SaveFullPath())) Write(_key, *text);
+        return;
+    case WholeRead::State::Installed:
+        // The file holds the copy already; the load takes it as it came from the server, so that what is damaged in it
+        // is kept and backed up as the server's.
+        if (waitingLoad_) OnServerAnswer(StorageObject{value, ""});
+        return;
+    case WholeRead::State::Late:
+        if (waitingLoad_) {
+            file_.MarkUnconfirmed();
+            EndLoad({});
+        }
+        return;
+    default: return;
+    }
 }
 
 void SyncService::AdoptLateCopy() {
@@ -145,16 +253,7 @@ void SyncService::AdoptLateCopy() {
     std::string problem = "it is empty";
     if (!copy->empty()) try {
             check_(*copy);
-            // Where the device has progress that the copy lacks, the player says which wins; the copy waits for that.
             if (_server && _server->IsMergeChoicePending()) return;
-            const auto device = Files::Read(SaveFullPath());
-            if (device && !device->empty() && *MayAdoptLateCopy && !(*MayAdoptLateCopy)(_key, *device, *copy)) {
-                Log::Info(
-                    "The server's copy of {} that came late holds less than this device's, so the player is asked",
-                    _key);
-                if (_server && !_server->DisableServer()) _server->AskWhichProgress();
-                return;
-            }
             return file_.AdoptLateCopy(*copy);
         } catch (const JsonError& error) {
             problem = error.what();
@@ -164,6 +263,31 @@ void SyncService::AdoptLateCopy() {
         Log::Error("The server's copy of {} that came late is damaged and is set aside: {}", _key, problem);
     else
         Log::Error("The server's copy of {} that came late is damaged, and is not used: {}", _key, problem);
+}
+
+void SyncService::SettleLateCopy(Ref<NakamaServer> server, const CopyJudge& mayReplace) {
+    MetaMenuOptions::FinishChange();
+    if (server && server->IsMergeChoicePending()) return;
+    const auto copy = MetaMenuOptions::LateCopy();
+    if (!copy) return;
+    const auto device = Files::Read(MetaMenuOptions::PlayerSaveFullPath());
+    const auto player = copy->find(MetaMenuOptions::PlayerKey);
+    const std::string there = player == copy->end() ? "{}" : player->second;
+    bool replace = !device || device->empty();
+    if (!replace) try {
+            replace = mayReplace(*device, there);
+        } catch (const JsonError& error) {
+            // A device's record that cannot be read at all is set aside as it loads; the copy is the better one.
+            Log::Error("This device's {} cannot be compared with the server's copy: {}", MetaMenuOptions::PlayerKey,
+                       error.what());
+            replace = true;
+        }
+    if (replace) {
+        if (!MetaMenuOptions::AdoptLateCopy()) Log::Error("The server's copy of the progress cannot be taken yet");
+        return;
+    }
+    Log::Info("The server's copy of the progress that came late holds less than this device's, so the player is asked");
+    if (server && !server->DisableServer()) server->AskWhichProgress();
 }
 
 void SyncService::EndLoad(const std::optional<std::string>& text) {

@@ -23,11 +23,13 @@ public:
     const std::optional<std::string>& LastText() const { return lastText_; }
     /// The transport of a record under way, or null.
     static Ref<SyncService> Find(const std::string& key);
-    /// Whether a copy that the server sent late may replace the device's record of that key without asking, as when the
-    /// device has nothing that the copy lacks. Whoever knows what a record's progress is sets it; unset, it may.
-    using LateCopyJudge =
-        std::function<bool(const std::string& key, const std::string& device, const std::string& copy)>;
-    static inline RunStatic<LateCopyJudge> MayAdoptLateCopy;
+
+    /// Whether the server's copy may replace this device's without asking: it is given the player's record of each.
+    using CopyJudge = std::function<bool(const std::string& device, const std::string& copy)>;
+    /// Judges a whole copy that the server sent too late for an earlier launch: it replaces this device's progress,
+    /// all six records at once, or the player is asked which to keep. It is the launch's first step with the saves,
+    /// before any record loads, since it may change every file; whoever starts the game calls it.
+    static void SettleLateCopy(Ref<NakamaServer> server, const CopyJudge& mayReplace);
 
     /// Completes once: at once if there is a file or no server, else within the time that loads may still wait.
     void TryGet(Check check, Loaded completion);
@@ -60,6 +62,12 @@ private:
     bool KeepFoundText();
     /// Makes a copy that the server sent late the record, once it is known to be one.
     void AdoptLateCopy();
+    /// Whether this record is to come with the rest of the server's copy, rather than by itself.
+    static bool TakesWholeCopy();
+    void AskForWholeCopy();
+    static void ReadWholeCopy(Ref<NakamaServer> server, Ref<NakamaStorageService> storage);
+    /// What the read of the whole copy brought, for this record.
+    void OnWholeCopy();
     void AskServer();
     void OnServerAnswer(const std::optional<StorageObject>& answer);
     void EndLoad(const std::optional<std::string>& text);

@@ -161,6 +161,30 @@ void NakamaClient::ReadObject(Session session, const StorageObjectId& id, Reply<
                     Expecting(reply, parse, "POST", "/v2/storage", Body("object_ids", Json::NewArray({entry}))));
 }
 
+void NakamaClient::ReadObjects(Session session, const std::vector<StorageObjectId>& ids,
+                               Reply<std::vector<StorageObject>> reply) {
+    std::vector<Json> entries;
+    for (const StorageObjectId& id : ids)
+        entries.push_back(Json::NewObject({{"collection", id.Collection}, {"key", id.Key}, {"user_id", id.UserId}}));
+    const auto parse = [ids](const Json& answer) {
+        std::vector<StorageObject> objects(ids.size());
+        if (answer["objects"].isNull()) return objects;
+        for (const Json& object : answer["objects"].AsArray()) {
+            bool asked = false;
+            for (size_t index = 0; index < ids.size(); ++index)
+                if (object["collection"] == ids[index].Collection && object["key"] == ids[index].Key) {
+                    objects[index] = {object["value"].AsString(), TextOf(object["version"])};
+                    asked = true;
+                }
+            // Taking this for "no save" would let a fresh record replace the true one.
+            if (!asked) throw JsonError("it is not an object that was asked for");
+        }
+        return objects;
+    };
+    SendWithSession(session,
+                    Expecting(reply, parse, "POST", "/v2/storage", Body("object_ids", Json::NewArray(entries))));
+}
+
 void NakamaClient::GetServerTime(Session session, Reply<int64_t> reply) {
     // The server's own routes give 64-bit numbers as texts, so an added one may too.
     const auto parse = [](const Json& answer) {

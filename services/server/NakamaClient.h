@@ -100,6 +100,9 @@ public:
     /// Gives the new version.
     void WriteObject(Session session, const WriteStorageObject& object, Reply<std::string> reply);
     void ReadObject(Session session, const StorageObjectId& id, Reply<StorageObject> reply);
+    /// Several in one request, which the server answers from one moment: one object each, in the order asked for, and
+    /// an empty one for each that it does not hold.
+    void ReadObjects(Session session, const std::vector<StorageObjectId>& ids, Reply<std::vector<StorageObject>> reply);
 
     // A stock server lacks these two.
     void GetServerTime(Session session, Reply<int64_t> reply);

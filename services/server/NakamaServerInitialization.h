@@ -9,8 +9,8 @@ class NakamaServer;
 class NakamaServerInitialization : public Component {
 public:
     std::shared_ptr<::NakamaServer> server;
-    /// Linking Facebook has led to another account: the player must now choose, through RebootManager::OnAccountMerged
-    /// or KeepDeviceProgress.
+    /// Linking Facebook has led to another account, or another device has saved to this one: the player must now choose
+    /// on the merge prompt, UIAccountMergeView, which carries the choice out through RebootManager.
     Event<> OnAccountMerged;
 
     ::NakamaServer& NakamaServer() const { return *server; }

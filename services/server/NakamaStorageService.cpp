@@ -68,6 +68,8 @@ void NakamaStorageService::Enqueue(Write write) {
                 newer(version);
             };
         if (!write.onVersionMismatch) write.onVersionMismatch = std::move(queue.due->onVersionMismatch);
+        // The player chose this device's progress for the older text, and so for the newer.
+        write.overwrite |= queue.due->overwrite;
     }
     queue.due = std::move(write);
     SendQueued();
@@ -100,7 +102,8 @@ void NakamaStorageService::Send(const Id& id) {
     if (queue.busy || !queue.due || queue.retry.pending()) return;
     Write write = std::move(*queue.due);
     queue.due.reset();
-    if (IsKnownValue(write.object)) {
+    // A write that is to replace what the server holds goes even if this device thinks it holds it already.
+    if (!write.overwrite && IsKnownValue(write.object)) {
         if (write.completion) write.completion(KnownVersion(id.first, id.second));
         return;
     }
@@ -204,6 +207,7 @@ void NakamaStorageService::TryAgain(const Id& id, Write write, bool now) {
     else {
         if (!queue.due->completion) queue.due->completion = std::move(write.completion);
         queue.due->renewedFor = write.renewedFor;
+        queue.due->overwrite |= write.overwrite;
     }
     if (now) return SendQueued();
 
@@ -227,6 +231,27 @@ void NakamaStorageService::ReadStateObject(const StorageObjectId& id, ReadComple
         completion({});
     };
     _nakama->Client()->ReadObject(_nakama->CurrentSession(), id, {this, onSuccess, onError});
+}
+
+void NakamaStorageService::ReadStateObjects(const std::vector<StorageObjectId>& ids, ReadAllCompletion completion,
+                                            bool seen) {
+    const auto onSuccess = [this, ids, completion, seen](const std::vector<StorageObject>& objects) {
+        for (size_t index = 0; index < ids.size(); ++index)
+            if (!objects[index].Value.empty()) {
+                NakamaLog::LogInfo("Recieved: " + objects[index].Value);
+                if (seen) Remember(ids[index].Collection, ids[index].Key, objects[index].Version, objects[index].Value);
+            }
+        completion(objects);
+    };
+    const auto onError = [this, ids, completion](const NakamaError& error) {
+        std::string names;
+        for (const StorageObjectId& id : ids) names += (names.empty() ? "" : ", ") + id.Collection + "/" + id.Key;
+        NakamaLog::LogError(fmt::format("Failed to read object. {} Reason: {}", names, error.message));
+        if (error.status) NakamaLog::LogError(fmt::format("error code: {}", int(*error.status)));
+        _nakama->HandleException(error);
+        completion({});
+    };
+    _nakama->Client()->ReadObjects(_nakama->CurrentSession(), ids, {this, onSuccess, onError});
 }
 
 bool NakamaStorageService::IsBehind(const std::string& collection, const std::string& key,

@@ -22,7 +22,7 @@ public:
         std::function<void(const StorageObject&)> onVersionMismatch;
         /// Refused once already with a session that was renewed for it: the next refusal waits, as other failures do.
         bool renewedFor = false;
-        /// Replaces whatever the server holds, with no version check.
+        /// Replaces whatever the server holds, with no version check. A newer text that takes its place does too.
         bool overwrite = false;
     };
     /// Nothing means that the read failed, which is not the same as finding no object.
@@ -46,6 +46,10 @@ public:
     void WriteStateObject(const Write& write);
     /// A copy that is read counts as seen, so that the next write may replace it, unless `seen` is false.
     void ReadStateObject(const StorageObjectId& id, ReadCompletion completion, bool seen = true);
+    using ReadAllCompletion = std::function<void(const std::optional<std::vector<StorageObject>>&)>;
+    /// Reads several objects of the player's in one request, as the server holds them at one moment, each counted as
+    /// seen unless `seen` is false. Nothing means that the read failed.
+    void ReadStateObjects(const std::vector<StorageObjectId>& ids, ReadAllCompletion completion, bool seen = true);
     /// Counts the server's copy as seen if it holds the same as a text that this device holds, as a device that saved
     /// before writes carried versions does. Says whether it did.
     bool AdoptIfSame(const std::string& collection, const std::string& key, const StorageObject& stored,

@@ -49,13 +49,17 @@ struct AccountMerge : testing::Test {
 TEST_F(AccountMerge, TheCloudChoiceWritesNothingOfTheOldProgress) {
     game.SetCoins(9);
     game.loads.clear();
-    FindInScene<RebootManager>()->OnAccountMerged();
+    FindInScene<RebootManager>()->OnAccountMerged([] { ADD_FAILURE() << "unreachable"; },
+                                                  [] { ADD_FAILURE() << "unreadable"; });
     ASSERT_TRUE(game.RunPacedUntil([&] { return !game.loads.empty(); }));
     game.Linger();
     EXPECT_EQ(game.record->coins, 500);
     EXPECT_EQ(server.Count(WriteRoute), 0);
-    EXPECT_FALSE(game.ReadFile(SaveRig::File));
+    // The cloud's copy is the device's now, and what the cloud has none of is set aside with the rest.
+    EXPECT_EQ(game.CoinsOnDisk(), 500);
+    EXPECT_EQ(SaveRig::CoinsIn(game.ReadFile("player_save.json.superseded")), 8);
     EXPECT_FALSE(game.ReadFile("town_save.json"));
+    EXPECT_EQ(SaveRig::CoinsIn(game.ReadFile("town_save.json.superseded")), 3);
 
     game.SetCoins(501);
     EXPECT_TRUE(game.AwaitCloud(server, older, 501));
@@ -88,7 +92,9 @@ TEST(OnlineGame, RestartsInPlaceIntoTheCloudsProgress) {
 
     const Ref<GameManager> oldHub = game.hub();
     game.hub().ChangeCoinBalance(1);
-    FindInScene<RebootManager>()->OnAccountMerged();
+    ASSERT_TRUE(game.IsOpen("UIAccountMergeView"));
+    game.Press("onlineButton");
+    game.Press("confirmWarningButton");
     ASSERT_TRUE(game.RunPacedUntil([&] { return !oldHub && game.IsOpen("MainMenuUi"); }));
     EXPECT_EQ(Scenes::ActiveName(), "TownScene");
     EXPECT_EQ(game.hub().LevelProgress, 12);
@@ -221,7 +227,7 @@ TEST(OnlineGame, ACopyThatCameLateReplacesOnlyAGameThatHasNotComeAsFar) {
             player.SetLevel(20);
             player.AddCoins(5000);
         }
-        ASSERT_TRUE(game.RunPacedUntil([&] { return game.ReadFile("player_save.json.cloud").has_value(); }, 10s));
+        ASSERT_TRUE(game.RunPacedUntil([&] { return game.ReadFile("save_copy.json").has_value(); }, 10s));
         game.Quit();
         server.Recover();
 
@@ -272,18 +278,33 @@ TEST(OnlineGame, TheQuestionAboutAnotherDeviceFitsInEveryLanguageAndShape) {
         }
         EXPECT_EQ(shown, 3) << description;
 
-        // And the notice of a server that could not be read.
-        game.ui().AccountMergeView()->Show(false);
-        game.ui().tutorialUi()->ShowTextOnly(LocManager::Get("AccountMerge.CloudUnreachable"));
-        game.Run(1s);
-        bool noticed = false;
+        // And a cloud's copy that cannot be read, in place of its level and coins.
+        LocManager::SetText(prompt.onlineSummaryText, LocManager::Get("AccountMerge.CloudCopyUnreadable"));
+        game.Run(0.5s);
+        bool summarised = false;
         for (const ShownText& label : ShownTexts()) {
-            noticed |= label.text == LocManager::Get("AccountMerge.CloudUnreachable");
+            summarised |= label.text == LocManager::Get("AccountMerge.CloudCopyUnreadable");
             EXPECT_FALSE(label.overflows) << label.text;
             EXPECT_FALSE(label.leavesSafeArea) << label.text;
             EXPECT_EQ(label.missingGlyphs, 0) << label.text;
         }
-        EXPECT_TRUE(noticed);
+        EXPECT_TRUE(summarised);
+
+        // And the notices of a server that could not be reached, and of a copy that could not be read.
+        game.ui().AccountMergeView()->Show(false);
+        for (const char* notice : {"AccountMerge.CloudUnreachable", "AccountMerge.CloudUnreadable"}) {
+            game.ui().tutorialUi()->ShowTextOnly(LocManager::Get(notice));
+            game.Run(1s);
+            bool noticed = false;
+            for (const ShownText& label : ShownTexts()) {
+                noticed |= label.text == LocManager::Get(notice);
+                EXPECT_FALSE(label.overflows) << label.text;
+                EXPECT_FALSE(label.leavesSafeArea) << label.text;
+                EXPECT_EQ(label.missingGlyphs, 0) << label.text;
+            }
+            EXPECT_TRUE(noticed) << notice;
+            game.Press("OnOkButtonClicked");
+        }
     });
 }
 
@@ -305,17 +326,22 @@ TEST(OnlineGame, EveryMenuCopesWithSavesThatArriveLate) {
     }
 }
 
-TEST(OnlineGame, AWriteThatLandsOnTheAccountJustLeftIsSentAgainToTheNewOne) {
+// The town's first write lands on the device's own account just as the login moves to the older one. The player then
+// takes the older account's progress, of which there is none: nothing of the device's reaches it, the town included.
+TEST(OnlineGame, AWriteThatLandsOnTheAccountJustLeftNeverReachesTheCloudThatReplacesIt) {
     TestServer server;
     const std::string older = server.AddAccount("another-device", TestServer::FacebookToken);
     Playtest game;
     Connect(game, server);
     game.Player("coins", 7).Remote("MetaMode", 0).StartAtMenu(5);
-    // The town's first write is still on its way to the device's own account when the login moves to the older one.
     server.Delay(WriteRoute, 1);
     ASSERT_TRUE(Merge(game));
     server.Recover();
 
-    FindInScene<RebootManager>()->OnAccountMerged();
-    EXPECT_TRUE(game.RunPacedUntil([&] { return server.Stored(older, "town_save").has_value(); }));
+    FindInScene<RebootManager>()->OnAccountMerged([] { ADD_FAILURE() << "unreachable"; },
+                                                  [] { ADD_FAILURE() << "unreadable"; });
+    ASSERT_TRUE(game.RunPacedUntil([&] { return server.Stored(older, "player_save").has_value(); }));
+    game.RunPacedUntil([] { return false; }, 3s);
+    EXPECT_EQ(SaveRig::CoinsIn(server.Stored(older, "player_save")), 0);
+    EXPECT_FALSE(server.Stored(older, "town_save").has_value());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/persistence/SaveManager.h"
+#include "services/persistence/SyncService.h"
 #include "services/server/NakamaServer.h"
 #include "services/server/NakamaServerInitialization.h"
 #include "services/templates/ServiceObjects.h"
@@ -102,6 +103,10 @@ public:
 private:
     void BuildMain() {
         BuildServerSession();
+        // As the game does before its first load: a late copy with at least as many coins is taken unasked.
+        SyncService::SettleLateCopy(&server(), [](const std::string& device, const std::string& copy) {
+            return CoinsIn(copy) >= CoinsIn(device);
+        });
         Timer::After(this, 0, [this] { Load(Key); });
     }
 
