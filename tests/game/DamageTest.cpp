@@ -126,6 +126,18 @@ TEST_P(DamagedFile, IsNamedInTheLogAndKeptAndTheGameStarts) {
     EXPECT_EQ(Complaints(game, sample.name), 0) << "the sample itself is not sound";
 }
 
+TEST_P(DamagedFile, WithAValueThatNoReaderKnowsReadsTheRest) {
+    const Sample& sample = GetParam();
+    for (const Damage& damage : UnknownValues()) {
+        SCOPED_TRACE(damage.name);
+        Playtest game(Edition::Release);
+        ASSERT_NO_FATAL_FAILURE(LaunchWith(game, sample, damage.apply(sample.text)));
+        EXPECT_EQ(game.hub().LevelProgress, 25);
+        game.Quit();
+        EXPECT_EQ(Complaints(game, sample.name), 0);
+    }
+}
+
 TEST_P(DamagedFile, WithWildValuesStillLetsThePlayerPlay) {
     const Sample& sample = GetParam();
     for (const Damage& damage : WildValues()) {
@@ -322,7 +334,8 @@ TEST(DamagedLevel, IsNamedInTheLogAndThePlayerCanLeave) {
                                   .Script(RED, {{.waitTime = 1, .fromBuildingID = 1, .toBuildingID = 2}})
                                   .Text()
                                   ->text;
-    for (const auto& [table, ruinous] : {std::pair{RuinousDamage(), true}, {WildValues(), false}})
+    for (const auto& [table, ruinous] :
+         {std::pair{RuinousDamage(), true}, {UnknownValues(), false}, {WildValues(), false}})
         for (const Damage& damage : table) {
             const std::string text = damage.apply(sound);
             SCOPED_TRACE(damage.name + ": " + text.substr(0, 1500));
@@ -369,7 +382,8 @@ class DamagedAnswer : public testing::TestWithParam<const char*> {};
 } // namespace
 
 TEST_P(DamagedAnswer, NeitherHoldsTheGameUpNorCostsTheProgressInTheCloud) {
-    for (const auto& [table, ruinous] : {std::pair{RuinousDamage(), true}, {WildValues(), false}})
+    for (const auto& [table, ruinous] :
+         {std::pair{RuinousDamage(), true}, {UnknownValues(), false}, {WildValues(), false}})
         for (const Damage& damage : table) {
             SCOPED_TRACE(damage.name);
             TestServer server;
