@@ -139,9 +139,10 @@ TEST(UnstorableText, IsADamagedValueAndTheSyncGoesOn) {
             // A server on a database keeps no half of a pair, and so cannot serve one.
             if (fromServer && std::string_view(text) != R"(\u0000)") continue;
             SCOPED_TRACE(std::string(text) + (fromServer ? " from the server" : " in the file"));
+            // In the names of the tutorials seen, which the game writes back as it read them.
             std::string copy = PlayerText(9, 250);
-            const std::string bossHead = R"("bossHead":")";
-            copy.insert(copy.find(bossHead) + bossHead.size(), text);
+            const std::string tutorials = R"("_tutorials":[)";
+            copy.insert(copy.find(tutorials) + tutorials.size(), "\"" + std::string(text) + "\",");
 
             TestServer server;
             const std::string user = server.AddAccount(KnownDevice);
@@ -163,37 +164,45 @@ TEST(UnstorableText, IsADamagedValueAndTheSyncGoesOn) {
             game.Quit();
 
             const std::string source = fromServer ? "The server's copy of player_save" : "player_save.json";
-            EXPECT_EQ(game.Logged(source + " is damaged at _dailyChallengeSave.bossHead, which takes its default: the "
-                                           "text holds a character 0"),
+            EXPECT_EQ(game.Logged(source + " is damaged at _tutorials[0], which takes its default: the text holds a "
+                                           "character 0"),
                       1);
             // The server gives its copy back in a form of its own.
             EXPECT_THAT(game.ReadFile(fromServer ? "player_save.json.server.damaged" : "player_save.json.damaged"),
-                        testing::Optional(testing::HasSubstr((fromServer ? R"("bossHead": ")" : R"("bossHead":")") +
-                                                             std::string(text))));
+                        testing::Optional(testing::HasSubstr(
+                            (fromServer ? R"("_tutorials": [")" : R"("_tutorials":[")") + std::string(text))));
             const std::string stored = server.Stored(user, "player_save").value_or("{}");
             EXPECT_EQ(Json::Parse(stored)["coins"], Json(590));
             EXPECT_THAT(stored, testing::Not(testing::HasSubstr(text)));
             EXPECT_EQ(game.ReadJson("player_save.json")["coins"], Json(590));
+            EXPECT_EQ(game.ReadJson("player_save.json")["_tutorials"].size(), size_t(TutorialStep::COUNT) - 1);
         }
     }
 }
 
 // What the cut took may still be on the server: the rest does not take the server's whole copy's place before the
-// server has been asked.
+// server has been asked, even on a device that has been in step with it.
 TEST(CutShortRecord, DoesNotReplaceAWholeCopyOnTheServer) {
     TestServer server;
     const std::string user = server.AddAccount(KnownDevice);
-    const std::string sound = PlayerText(12, 590);
-    server.Store(user, "player_save", sound);
     Playtest game;
     Connect(game, server);
-    game.WriteFile("player_save.json", sound.substr(0, sound.find(R"("crowns")") + 4));
+    game.WriteFile("player_save.json", PlayerText(12, 590));
     game.Remote("MetaMode", 2).Remote("disableFS", true);
     game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Preference("GDPR", 1).Launch();
+    ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("MainMenuUi"); }));
+    game.hub().ChangeCrownsBalance(1);
+    ASSERT_TRUE(game.RunPacedUntil(
+        [&] { return Json::Parse(server.Stored(user, "player_save").value_or("{}"))["crowns"] == Json(4); }));
+    game.Quit();
+
+    const std::string sound = *game.ReadFile("player_save.json");
+    game.WriteFile("player_save.json", sound.substr(0, sound.find(R"("crowns")") + 4));
+    game.Launch();
     ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("MainMenuUi"); }));
     EXPECT_TRUE(game.Shows("Level 12"));
     game.hub().ChangeCoinBalance(5);
     game.RunPacedUntil([] { return false; }, 3s);
     game.Quit();
-    EXPECT_EQ(Json::Parse(*server.Stored(user, "player_save"))["crowns"], Json(3));
+    EXPECT_EQ(Json::Parse(*server.Stored(user, "player_save"))["crowns"], Json(4));
 }
