@@ -47,9 +47,19 @@ void StartWithALargeSaveOfNumbersTooLarge(benchmark::State& state) {
     std::string text = *game.ReadFile("player_save.json");
     text.erase(text.rfind('}'));
     for (int i = 0; i < 16; ++i) text += fmt::format(",\"unknown{}\": 1e400", i);
-    game.WriteFile("player_save.json", text + "}");
+    text += "}";
     state.counters["megabytes"] = double(text.size()) / 1e6;
-    TimeStarts(state, game);
+    // The text is planted again for each start: the game writes the record back without what it does not know.
+    game.Preference("GDPR", 1);
+    game.WriteFile("player_save.json", text);
+    Start(game);
+    for (auto _ : state) {
+        game.Quit();
+        game.WriteFile("player_save.json", text);
+        const auto start = Clock::now();
+        Start(game);
+        state.SetIterationTime(Harness::Duration(Clock::now() - start).count());
+    }
 }
 BENCHMARK(StartWithALargeSaveOfNumbersTooLarge)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
