@@ -2,6 +2,8 @@
 
 #include "flow/GameManager.h"
 
+#include <climits>
+
 #include "economy/CoinContainerUi.h"
 #include "economy/lives/LifeScreens.h"
 #include "economy/lives/RefillManager.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Ui.h"
 #include "flow/GameUi.h"
 #include "flow/menu/MainMenuUi.h"
+#include "flow/player/LevelShown.h"
 #include "flow/player/PlayerRegistry.h"
 #include "foundation/localisation/LocManager.h"
 #include "match/levels/LevelSets.h"
@@ -119,10 +122,13 @@ void GameManager::OnSaveLoaded(bool existingSave) {
     if (existingSave) {
         RaiseToZero(*_playerProfile->Content());
         _playerProfile = std::make_shared<PlayerProfile>(_playerProfile->Content());
+        if (_playerProfile->Content()->levelLost) TakeTheLevelThatOtherRecordsShow();
     } else {
         _playerProfile = std::make_shared<PlayerProfile>();
         _playerProfile->Content()->lives = RemoteConfigLoader::LifeSystemSettings().defaultLives;
         MigrateFromOldSystem();
+        // A record that was lost alone leaves the progress that the others hold.
+        TakeTheLevelThatOtherRecordsShow();
         _saveManager->OnProfileChanged();
     }
     _saveManager->RefreshSave(_playerProfile->Content());
@@ -163,6 +169,17 @@ void GameManager::StartOnceSavesHaveLoaded() {
     if (!_playerRegistry || !_piggyBankRegistry) return;
     StartLevel();
     if (!RemoteConfigLoader::RemoteSettings().StoryMode) gameUi->mainMenuUi()->Construct();
+}
+
+/// The player's level is not to go back to the first lesson while the town, the planet or the rest show that the player
+/// had come further.
+void GameManager::TakeTheLevelThatOtherRecordsShow() {
+    PlayerSave_0_1& save = *_playerProfile->Content();
+    const int shown = LevelThatOtherRecordsShow(piggyBankData ? piggyBankData->UnlockLevel() : INT_MAX - 1);
+    if (shown <= save.currentLevel) return;
+    Log::Warning("player_save takes its level from what the other records show, {}", shown);
+    save.currentLevel = shown;
+    save.highestLevelProgress = std::max(save.highestLevelProgress, shown);
 }
 
 /// An earlier version of the game kept the player's progress in the preferences.

@@ -154,6 +154,7 @@ private:
     void OnPiggyBankSaveLoaded(bool existingSave);
     void StartOnceSavesHaveLoaded();
     void MigrateFromOldSystem();
+    void TakeTheLevelThatOtherRecordsShow();
     void GenerateLevelDescription();
     Routine DelayPlayPressed();
     void LeaveResultScreens();

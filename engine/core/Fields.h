@@ -52,6 +52,8 @@ struct JsonFaults {
     std::vector<JsonError> unreadable;
     /// The places of fields whose keys are not there.
     std::vector<std::string> missing;
+    /// The text ended too soon, as one that a failing disk cut short: what came before the end was read.
+    bool cutShort = false;
 
     bool empty() const { return unreadable.empty() && missing.empty(); }
     /// Whether the value at that place, or what holds it, kept its default: "coins", "refillables[0].id".
@@ -105,6 +107,16 @@ concept Vector = requires(T v) { T::length(), v.x, v.y; };
 
 inline constexpr std::string_view axes[] = {"x", "y", "z", "w"};
 
+/// A text that held what no store takes, such as a character 0, is damaged: the store would refuse the record.
+inline void RefuseUnstorable(const Json& json) {
+    if (json.HadUnstorableText())
+        throw JsonError("the text holds a character 0, half of a UTF-16 pair or a byte that is not UTF-8");
+}
+
+inline bool IsUnstorableKey(const Json& object, const std::string& key) {
+    return object.HadUnstorableText() && key.find("\xEF\xBF\xBD") != key.npos;
+}
+
 Color ReadColor(const Json& json);
 
 void ReadItem(const Json& array, size_t index, auto& value) {
@@ -125,6 +137,8 @@ template <class T>
 void FromJson(const Json& json, T& value) {
     using namespace fields_detail;
     if (json.isNull()) return;
+    if constexpr (!std::same_as<T, Json>)
+        if (json.isTooDeep()) throw JsonError("it is nested too deeply to be read");
 
     if constexpr (std::same_as<T, Json>) {
         value = json;
@@ -139,7 +153,9 @@ void FromJson(const Json& json, T& value) {
         value = std::same_as<T, float> ? json.AsFloat() : T(json.AsDouble());
     } else if constexpr (std::same_as<T, std::string>) {
         value = json.AsString();
+        RefuseUnstorable(json);
     } else if constexpr (std::is_enum_v<T>) {
+        if (json.isString()) RefuseUnstorable(json);
         const auto parsed = json.isString() ? ParseEnum<T>(json.AsString()) : T(json.AsInt());
         if (!parsed) throw JsonError("unknown name " + json.Dump());
         value = *parsed;
@@ -159,7 +175,12 @@ void FromJson(const Json& json, T& value) {
         }
     } else if constexpr (is<T, std::map>) {
         value.clear();
-        for (const std::string& key : json.keys()) ReadKey(json, key, value[key]);
+        for (const std::string& key : json.keys()) {
+            if (IsUnstorableKey(json, key))
+                throw JsonError("the key holds a character 0, half of a UTF-16 pair or a byte that is not UTF-8")
+                    .Under(key);
+            ReadKey(json, key, value[key]);
+        }
     } else if constexpr (requires { std::tuple_size<T>::value; }) {
         ReadExactly(json, value.size(), value);
     } else {
@@ -199,8 +220,16 @@ bool ReadForgiving(const Json& json, T& value, const Place* place, JsonFaults& f
     // A record never holds a null where a value belongs: it would pass for the default, unnoticed.
     if (json.isNull())
         return is<T, std::optional> || std::same_as<T, Json> || refuse(JsonError("expected a value, not null"));
+    if constexpr (!std::same_as<T, Json>)
+        if (json.isTooDeep()) return refuse(JsonError("it is nested too deeply to be read"));
     if constexpr (PlainRecord<T>) {
         if (!json.isObject()) return refuse(JsonError("expected an object"));
+        // A key that held what no store takes names no field, but it was one the record may have had.
+        if (json.HadUnstorableText())
+            for (const std::string& key : json.keys())
+                if (IsUnstorableKey(json, key))
+                    faults.unreadable.push_back(Place{place, key, 0}.Wrap(
+                        JsonError("the key holds a character 0, half of a UTF-16 pair or a byte that is not UTF-8")));
         value.fields([&](std::string_view key, auto& field) {
             const Place inner{place, key, 0};
             const Json* found = json.Find(key);
@@ -220,7 +249,7 @@ bool ReadForgiving(const Json& json, T& value, const Place* place, JsonFaults& f
             if constexpr (is<T, std::vector>) {
                 // The common case of a long list, taken straight.
                 if constexpr (std::same_as<typename T::value_type, std::string>)
-                    if (json[i].isString()) {
+                    if (json[i].isString() && !json[i].HadUnstorableText()) {
                         items.push_back(json[i].AsString());
                         continue;
                     }
@@ -228,6 +257,11 @@ bool ReadForgiving(const Json& json, T& value, const Place* place, JsonFaults& f
                 if (ReadForgiving(json[i], item, &inner, faults)) items.push_back(std::move(item));
             } else {
                 const Place inner{place, json.keys()[i], 0};
+                if (IsUnstorableKey(json, json.keys()[i])) {
+                    faults.unreadable.push_back(inner.Wrap(
+                        JsonError("the key holds a character 0, half of a UTF-16 pair or a byte that is not UTF-8")));
+                    continue;
+                }
                 if (ReadForgiving(json.values()[i], item.second, &inner, faults))
                     items.emplace(json.keys()[i], std::move(item.second));
             }

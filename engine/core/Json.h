@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,7 +29,8 @@ private:
 /// A JSON value. Objects keep their keys in order. Most code goes through Fields.h instead of using this directly.
 class Json {
 public:
-    enum class Kind { Null, Bool, Integer, Real, String, Array, Object };
+    /// `TooDeep` is a list or an object nested deeper than any of our files goes, kept as its text.
+    enum class Kind { Null, Bool, Integer, Real, String, Array, Object, TooDeep };
 
     Json() = default;
     Json(std::nullptr_t) {}
@@ -47,8 +49,14 @@ public:
     /// `Json::NewObject({{"id", 3}, {"name", "Ada"}})`
     static Json NewObject(std::initializer_list<std::pair<std::string_view, Json>> members = {});
 
-    /// Throws JsonError for anything malformed, and for nesting deeper than any of our files has.
+    /// Throws JsonError for anything malformed. In one pass, whatever the text holds: a value nested deeper than any of
+    /// our files goes is kept as its text (see TooDeepText), and a number too large to hold as it was written.
     static Json Parse(std::string_view text);
+    /// The same, for a text that may end too soon, as one that a failing disk cut short: what comes before the end is
+    /// kept, and `cut` then says where the text ends, naming the value that the end took. An item of a list that the
+    /// end took part of is left out, and so is a number, a text or a word that the end may have shortened. What is not
+    /// JSON before the end still throws.
+    static Json ParseAsFarAsItGoes(std::string_view text, std::optional<JsonError>& cut);
     /// On one line, or with an indent.
     std::string Dump(int indent = -1) const;
     /// Appends a text in quotes, as Dump writes it.
@@ -61,6 +69,7 @@ public:
     bool isString() const { return kind_ == Kind::String; }
     bool isArray() const { return kind_ == Kind::Array; }
     bool isObject() const { return kind_ == Kind::Object; }
+    bool isTooDeep() const { return kind_ == Kind::TooDeep; }
 
     // Each of these throws JsonError when the value is of another kind or does not fit.
     bool AsBool() const;
@@ -83,6 +92,15 @@ public:
         static const std::string none;
         return kind_ == Kind::Real ? text_ : none;
     }
+    /// A text that held what no store takes and that was replaced by U+FFFD where it stood: a character 0, half of a
+    /// UTF-16 pair or a byte that is not UTF-8. For an object, one of its keys did. The record's reader counts such a
+    /// text as damaged; everyone else reads it with the replacements.
+    bool HadUnstorableText() const { return unstorable_; }
+    /// The text of a value nested too deeply, as it is written back; empty for every other value.
+    const std::string& TooDeepText() const {
+        static const std::string none;
+        return kind_ == Kind::TooDeep ? text_ : none;
+    }
     /// What is not there reads as null, so look-ups can be chained.
     const Json& operator[](std::string_view key) const;
     const Json& operator[](size_t index) const;
@@ -95,10 +113,11 @@ public:
     bool operator==(const Json& other) const;
 
 private:
-    friend struct JsonBuilder;
+    friend class JsonReader;
     void Expect(Kind kind, std::string_view what) const;
 
     Kind kind_ = Kind::Null;
+    bool unstorable_ = false;
     int64_t integer_ = 0;
     double real_ = 0;
     std::string text_;

@@ -16,6 +16,7 @@ void PlayerSave_0_1::Mend(const JsonFaults& faults) {
         Log::Warning("player_save takes its highest level from its current one, {}", highestLevelProgress);
     } else if (currentLost) {
         currentLevel = 0, highestLevelProgress = 1;
+        levelLost = true;
     }
     // Whatever they were, the refill would bring them back to the maximum.
     if (faults.TookDefault("lives")) lives = RemoteConfigLoader::LifeSystemSettings().maxLives;

@@ -57,6 +57,9 @@ struct PlayerSave_0_1 : Save {
            ownStarterPack, _dailyChallengeSave, _powerUps, refillables, _tutorials, unlimitedLivesEnd, levelSucceeded,
            boughtProducts, ownedSkins, equippedSkins)
 
+    /// Not saved: neither level could be read, so what the other records show is to be taken.
+    bool levelLost = false;
+
     /// Of the two levels, one that cannot be read is taken from the other; lives that cannot be read are full.
     void Mend(const JsonFaults& faults);
     /// Whether this copy holds all that the other does, so that it may replace it unasked: no level, coin, crown,

@@ -8,12 +8,24 @@ struct Save {};
 
 /// Reads a record field by field. A value that cannot be read takes its default, unless the rest of the record says
 /// what it must be: a record that knows has `void Mend(const JsonFaults&)`, which is given what took its default.
+/// `cut` names where the text ended too soon, if it did: the value there took its default too.
 template <class Record>
-JsonFaults ReadRecord(const Json& json, Record& record) {
+JsonFaults ReadRecord(const Json& json, Record& record, const std::optional<JsonError>& cut = {}) {
     JsonFaults faults;
     FromJsonFieldByField(json, record, faults);
+    if (cut) faults.unreadable.push_back(*cut), faults.cutShort = true;
     if constexpr (requires { record.Mend(faults); }) record.Mend(faults);
     return faults;
+}
+
+/// Reads a stored text into a record. A text that ends too soon, as a disk that failed while it wrote leaves it, keeps
+/// every value that comes before the end. Throws JsonError for a text that holds no record at all.
+template <class Record>
+JsonFaults ReadStoredRecord(std::string_view text, Record& record) {
+    std::optional<JsonError> cut;
+    const Json json = Json::ParseAsFarAsItGoes(text, cut);
+    if (!json.isObject()) throw JsonError("expected an object");
+    return ReadRecord(json, record, cut);
 }
 
 /// What a save manager needs of a feature's registry.

@@ -78,9 +78,7 @@ void SaveManager::Load(Reader read, Taker take, std::function<void(bool)> comple
     read_.reset();
     const auto check = [this, read](const std::string& text) {
         read_.reset();
-        const Json json = Json::Parse(text);
-        if (!json.isObject()) throw JsonError("expected an object");
-        JsonFaults faults = read(json);
+        JsonFaults faults = read(text);
         read_ = Read{std::hash<std::string>()(text), !faults.unreadable.empty()};
         return faults;
     };
@@ -93,8 +91,7 @@ void SaveManager::OnSaveLoaded(const std::optional<std::string>& text, const Rea
     bool mended = false;
     if (text) {
         // The check has read it already, unless what it read last was another text.
-        if (!read_ || read_->hash != std::hash<std::string>()(*text))
-            read_ = Read{0, !read(Json::Parse(*text)).unreadable.empty()};
+        if (!read_ || read_->hash != std::hash<std::string>()(*text)) read_ = Read{0, !read(*text).unreadable.empty()};
         mended = read_->mended;
         take();
     }

@@ -24,9 +24,9 @@ public:
         // What is stored is read once, into a spare record, which takes the record's place if it is the one used.
         const auto spare = std::make_shared<Record>();
         Load(
-            [spare](const Json& json) {
+            [spare](const std::string& text) {
                 *spare = Record();
-                return ReadRecord(json, *spare);
+                return ReadStoredRecord(text, *spare);
             },
             [record, spare] { *record = std::move(*spare); }, std::move(completion));
     }
@@ -65,7 +65,7 @@ public:
 
 private:
     /// Reads into the spare record.
-    using Reader = std::function<JsonFaults(const Json&)>;
+    using Reader = std::function<JsonFaults(const std::string&)>;
     /// Puts the spare record in the record's place.
     using Taker = std::function<void()>;
 

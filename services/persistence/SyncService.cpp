@@ -85,14 +85,17 @@ SyncService::Verdict SyncService::Inspect(const std::string& text, const std::st
         return {.unusable = error};
     }
     for (const JsonError& fault : faults.unreadable)
-        Log::Error("{} is damaged at {}, which takes its default: {}", source, fault.path(), fault.problem());
+        if (fault.path().empty())
+            Log::Error("{} is damaged: {}", source, fault.problem());
+        else
+            Log::Error("{} is damaged at {}, which takes its default: {}", source, fault.path(), fault.problem());
     if (!faults.missing.empty()) {
         constexpr size_t shown = 8;
         std::string names = Join(std::span(faults.missing).first(std::min(shown, faults.missing.size())), ", ");
         if (faults.missing.size() > shown) names += fmt::format(" and {} more", faults.missing.size() - shown);
         Log::Info("{} has no {}, which take their defaults", source, names);
     }
-    return {.mended = !faults.unreadable.empty()};
+    return {.mended = !faults.unreadable.empty(), .cut = faults.cutShort};
 }
 
 std::optional<std::string> SyncService::ReadFile() {
@@ -110,6 +113,8 @@ std::optional<std::string> SyncService::ReadFile() {
             foundText_ = *text;
             KeepFoundText();
         }
+        // What was cut off may be on the server: until it has been asked, the rest is not sent to take its place.
+        if (verdict.cut && !verdict.unusable) file_.MarkUnconfirmed();
         if (!verdict.unusable) return text;
         problem = verdict.unusable->what();
     }
@@ -252,7 +257,8 @@ void SyncService::AdoptLateCopy() {
     if (!copy) return;
     std::string problem = "it is empty";
     if (!copy->empty()) try {
-            check_(*copy);
+            // The server's copy comes whole: one that is cut short was damaged here, and is asked for again.
+            if (check_(*copy).cutShort) throw JsonError("it was cut short");
             if (_server && _server->IsMergeChoicePending()) return;
             return file_.AdoptLateCopy(*copy);
         } catch (const JsonError& error) {

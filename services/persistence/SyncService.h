@@ -53,6 +53,8 @@ private:
         std::optional<JsonError> unusable;
         /// Some of its values take their defaults.
         bool mended = false;
+        /// It ended too soon, as a file that a failing disk cut short: the server may hold it whole.
+        bool cut = false;
     };
     /// Names what is wrong with the text in the log; `source` names the text.
     Verdict Inspect(const std::string& text, const std::string& source) const;

@@ -38,6 +38,31 @@ void StartWithALargeSave(benchmark::State& state) {
 }
 BENCHMARK(StartWithALargeSave)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// The same save with sixteen numbers too large to hold at its end, which are read in the same one pass.
+void StartWithALargeSaveOfNumbersTooLarge(benchmark::State& state) {
+    std::vector<std::string> seen;
+    for (int i = 0; i < 800'000; ++i) seen.push_back(fmt::format("LESSON_{:07}_OF_MANY", i));
+    Playtest game;
+    game.Player("currentLevel", 12).Player("highestLevelProgress", 12).Player("_tutorials", ToJson(seen));
+    std::string text = *game.ReadFile("player_save.json");
+    text.erase(text.rfind('}'));
+    for (int i = 0; i < 16; ++i) text += fmt::format(",\"unknown{}\": 1e400", i);
+    text += "}";
+    state.counters["megabytes"] = double(text.size()) / 1e6;
+    // The text is planted again for each start: the game writes the record back without what it does not know.
+    game.Preference("GDPR", 1);
+    game.WriteFile("player_save.json", text);
+    Start(game);
+    for (auto _ : state) {
+        game.Quit();
+        game.WriteFile("player_save.json", text);
+        const auto start = Clock::now();
+        Start(game);
+        state.SetIterationTime(Harness::Duration(Clock::now() - start).count());
+    }
+}
+BENCHMARK(StartWithALargeSaveOfNumbersTooLarge)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 /// A hundred thousand keys in the preferences.
 void StartWithManyPreferences(benchmark::State& state) {
     Playtest game;

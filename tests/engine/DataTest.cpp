@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "services/persistence/Save.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Harness.h"
 
@@ -49,8 +50,10 @@ TEST(Fields, NameTheKeyOfWhatTheyRefuse) {
         {R"({"place": [1, 2]})", "place: expected a list of 3"},
         {R"([])", "expected an object"},
         {R"({"on": tr)", "line 1"},
-        {"{\"on\": \"\xff\"}", "UTF-8"},
-        {std::string(100'000, '['), "nested too deeply"},
+        {"{\"items\": [{\"flavour\": \"\xff\"}]}", "items[0].flavour: the text holds a character 0"},
+        {R"({"stock": {"a\u0000": 1}})", "stock.a\xEF\xBF\xBD: the key holds a character 0"},
+        {"{\"share\": " + std::string(70, '[') + std::string(70, ']') + "}", "share: expected a number"},
+        {std::string(100'000, '['), "the text ends before its value does"},
     };
     for (const auto& [text, message] : cases)
         EXPECT_THAT([&] { FromJson<Record>(Json::Parse(text)); }, ThrowsMessage<JsonError>(HasSubstr(message)));
@@ -90,9 +93,136 @@ TEST(Json, ReadsANumberTooLargeToHoldAsOneValueThatFitsNothing) {
     ASSERT_EQ(faults.unreadable.size(), 2u);
     EXPECT_EQ(faults.unreadable[1].path(), "items[0].count");
 
+    // In one pass, however many there are.
     std::string many = "[";
-    for (int i = 0; i < 40; ++i) many += "1e400,";
-    EXPECT_THAT([&] { Json::Parse(many + "1]"); }, ThrowsMessage<JsonError>(HasSubstr("too large")));
+    for (int i = 0; i < 5000; ++i) many += "1e400,-1e999,";
+    const Json all = Json::Parse(many + "1]");
+    ASSERT_EQ(all.size(), 10'001u);
+    EXPECT_EQ(all[9'999].TooLargeNumber(), "-1e999");
+    EXPECT_EQ(all[10'000], Json(1));
+    EXPECT_EQ(all.Dump(), many + "1]");
+}
+
+namespace {
+struct Saved {
+    int level = 0, coins = 0;
+    std::string name;
+    std::vector<std::string> bought;
+    std::vector<Item> items;
+    Item best;
+    FIELDS(level, coins, name, bought, items, best)
+};
+
+/// Lists and objects in turn, `depth` of them, around `inside`.
+std::string Nested(size_t depth, const std::string& inside, bool compact = false) {
+    std::string text;
+    for (size_t i = 0; i < depth; ++i) text += i % 2 ? (compact ? "{\"k\":" : "{\"k\": ") : "[";
+    text += inside;
+    for (size_t i = depth; i-- > 0;) text += i % 2 ? "}" : "]";
+    return text;
+}
+} // namespace
+
+// What the game does not know, however deep, what no store would take, and what a failing disk cut short: each costs
+// only the values it touches.
+TEST(Fields, AStoredTextCostsOnlyTheValuesThatItDamaged) {
+    const std::string sound =
+        R"({"level": 12, "coins": 590, "name": "Ada", "bought": ["noads", "vip"], "items": [{"count": 2}, {"count": 3}], )"
+        R"("best": {"count": 4, "flavour": 1}})";
+    struct Case {
+        std::string name, text;
+        /// The record as read, and the places that took their defaults or were left out.
+        std::string read;
+        std::vector<std::string> damaged;
+    };
+    const std::string all =
+        R"({"level":12,"coins":590,"name":"Ada","bought":["noads","vip"],)"
+        R"("items":[{"count":2,"flavour":0},{"count":3,"flavour":0}],"best":{"count":4,"flavour":1}})";
+    const Case cases[] = {
+        {"sound", sound, all, {}},
+        {"an unknown value nested 70 deep", R"({"x": )" + Nested(70, "1") + ", " + sound.substr(1), all, {}},
+        {"an unknown value nested 100,000 deep",
+         R"({"x": )" + Nested(100'000, "\"\\u0000\"") + ", " + sound.substr(1),
+         all,
+         {}},
+        {"a known value nested 70 deep",
+         R"({"level": 12, "coins": )" + Nested(70, "5") +
+             R"(, "name": "Ada", "bought": ["noads", "vip"], "items": [{"count": 2}, {"count": 3}], )"
+             R"("best": {"count": 4, "flavour": 1}})",
+         R"({"level":12,"coins":0,"name":"Ada","bought":["noads","vip"],"items":[{"count":2,"flavour":0},)"
+         R"({"count":3,"flavour":0}],"best":{"count":4,"flavour":1}})",
+         {"coins"}},
+        {"a character 0",
+         R"({"level": 12, "coins": 590, "name": "A\u0000a"})",
+         R"({"level":12,"coins":590,"name":"","bought":[],"items":[],"best":{"count":1,"flavour":0}})",
+         {"name"}},
+        {"half a UTF-16 pair",
+         R"({"level": 12, "bought": ["noads", "\ud83d", "vip\udc00"]})",
+         R"({"level":12,"coins":0,"name":"","bought":["noads"],"items":[],"best":{"count":1,"flavour":0}})",
+         {"bought[1]", "bought[2]"}},
+        {"a whole UTF-16 pair",
+         R"({"level": 12, "name": "\ud83d\ude00"})",
+         "{\"level\":12,\"coins\":0,\"name\":\"\xF0\x9F\x98\x80\",\"bought\":[],\"items\":[],\"best\":{\"count\":1,"
+         "\"flavour\":0}}",
+         {}},
+        {"a byte that is not UTF-8",
+         "{\"level\": 12, \"name\": \"A\xC3\x28\"}",
+         R"({"level":12,"coins":0,"name":"","bought":[],"items":[],"best":{"count":1,"flavour":0}})",
+         {"name"}},
+        {"a key with a character 0",
+         R"({"level": 12, "coi\u0000ns": 590})",
+         R"({"level":12,"coins":0,"name":"","bought":[],"items":[],"best":{"count":1,"flavour":0}})",
+         {"coi\xEF\xBF\xBDns"}},
+        {"cut after the coins",
+         sound.substr(0, sound.find(R"("name")")),
+         R"({"level":12,"coins":590,"name":"","bought":[],"items":[],"best":{"count":1,"flavour":0}})",
+         {""}},
+        {"cut in the coins",
+         sound.substr(0, sound.find("590") + 2),
+         R"({"level":12,"coins":0,"name":"","bought":[],"items":[],"best":{"count":1,"flavour":0}})",
+         {"coins"}},
+        {"cut in a text of a list",
+         sound.substr(0, sound.find("vip") + 2),
+         R"({"level":12,"coins":590,"name":"Ada","bought":["noads"],"items":[],"best":{"count":1,"flavour":0}})",
+         {"bought[1]"}},
+        {"cut in an item of a list",
+         sound.substr(0, sound.find(R"({"count": 3)") + 5),
+         R"({"level":12,"coins":590,"name":"Ada","bought":["noads","vip"],"items":[{"count":2,"flavour":0}],)"
+         R"("best":{"count":1,"flavour":0}})",
+         {"items[1]"}},
+        {"cut in a record within",
+         sound.substr(0, sound.find(R"("flavour": 1)")),
+         R"({"level":12,"coins":590,"name":"Ada","bought":["noads","vip"],"items":[{"count":2,"flavour":0},)"
+         R"({"count":3,"flavour":0}],"best":{"count":4,"flavour":0}})",
+         {"best"}},
+        {"cut, and zeros after",
+         sound.substr(0, sound.find(R"("name")")) + std::string(4096, '\0'),
+         R"({"level":12,"coins":590,"name":"","bought":[],"items":[],"best":{"count":1,"flavour":0}})",
+         {""}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Saved record;
+        const JsonFaults faults = ReadStoredRecord(test.text, record);
+        EXPECT_EQ(ToJson(record).Dump(), test.read);
+        std::vector<std::string> damaged;
+        for (const JsonError& fault : faults.unreadable) damaged.push_back(fault.path());
+        EXPECT_EQ(damaged, test.damaged);
+    }
+
+    // What the game does not know is written back as it came, but for what no store would take.
+    const Json unknown = Json::Parse(R"({"x": )" + Nested(100'000, R"("\u0000")") + "}");
+    EXPECT_TRUE(unknown["x"][0]["k"].isArray());
+    EXPECT_EQ(unknown.Dump(), R"({"x":)" + Nested(100'000, "\"\xEF\xBF\xBD\"", true) + "}");
+
+    // A text that ends too soon is refused wherever records are not read from it, and one that is not JSON everywhere.
+    for (const std::string& text : {sound.substr(0, 20), std::string(R"({"a": 1} {)"), std::string(4096, '\0')})
+        EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 20);
+    for (const std::string& text :
+         {std::string(), std::string(4096, '\0'), std::string(R"({"a": 1} 2)"), std::string(R"({"a": 1, "b": x)")}) {
+        std::optional<JsonError> cut;
+        EXPECT_THROW(Json::ParseAsFarAsItGoes(text, cut), JsonError) << text.substr(0, 20);
+    }
 }
 
 TEST(Content, ErrorsNameTheFileAndPathsCannotLeaveTheFolder) {

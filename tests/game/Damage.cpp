@@ -56,8 +56,18 @@ std::vector<Damage> RuinousDamage() {
         {"cut short", [](Text text) { return text.substr(0, text.size() / 2); }},
         {"zeroed", [](Text text) { return std::string(text.size(), '\0'); }},
         {"a list", [](Text text) { return "[" + text + "]"; }},
+    };
+}
+
+std::vector<Damage> UnknownValues() {
+    using Text = const std::string&;
+    const auto beginWith = [](std::string member) {
+        return [=](Text text) { return "{" + member + "," + text.substr(text.find('{') + 1); };
+    };
+    return {
         {"nested deeply", beginWith("\"a\":" + std::string(100'000, '[') + std::string(100'000, ']'))},
         {"bad UTF-8", beginWith("\"a\":\"\xC3\x28\xFF\"")},
+        {"a text that no store takes", beginWith(R"("a":"\u0000\ud800")")},
     };
 }
 
@@ -68,6 +78,8 @@ std::vector<Damage> WildValues() {
         EachValue("numbers beyond any type",
                   [](const Json& value) { return value.isNumber() ? Json::Parse("1e999") : value; }),
         EachValue("unknown names", [](const Json& value) { return value.isString() ? Json("../{0}%s<b") : value; }),
+        EachValue("texts that no store takes",
+                  [](const Json& value) { return value.isString() ? Json(std::string("a\0b", 3)) : value; }),
         EachNumber(INT_MAX),
         EachNumber(INT_MIN),
         SomeValues(Monkey::Seed() * 2),

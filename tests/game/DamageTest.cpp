@@ -126,6 +126,18 @@ TEST_P(DamagedFile, IsNamedInTheLogAndKeptAndTheGameStarts) {
     EXPECT_EQ(Complaints(game, sample.name), 0) << "the sample itself is not sound";
 }
 
+TEST_P(DamagedFile, WithAValueThatNoReaderKnowsReadsTheRest) {
+    const Sample& sample = GetParam();
+    for (const Damage& damage : UnknownValues()) {
+        SCOPED_TRACE(damage.name);
+        Playtest game(Edition::Release);
+        ASSERT_NO_FATAL_FAILURE(LaunchWith(game, sample, damage.apply(sample.text)));
+        EXPECT_EQ(game.hub().LevelProgress, 25);
+        game.Quit();
+        EXPECT_EQ(Complaints(game, sample.name), 0);
+    }
+}
+
 TEST_P(DamagedFile, WithWildValuesStillLetsThePlayerPlay) {
     const Sample& sample = GetParam();
     for (const Damage& damage : WildValues()) {
@@ -282,6 +294,40 @@ TEST(WrongValueInASave, CostsOnlyThatValueInEveryRecord) {
     EXPECT_GT(tried, 60);
 }
 
+// Each record is cut short after each of its values in turn, and within the key that follows, as a disk that failed
+// while it wrote leaves it. Every value before the cut is kept, the file is mended at once, and the text that was
+// found is kept beside it.
+TEST(CutShortSave, KeepsEveryValueBeforeTheCutInEveryRecord) {
+    int tried = 0;
+    for (const Sample& sample : Samples()) {
+        if (!sample.isSave()) continue;
+        SCOPED_TRACE(sample.name);
+        const RecordReaders readers = Records().at(sample.name);
+        const Json sound = Json::Parse(sample.text);
+        Sandbox game;
+        std::string text = "{";
+        Json kept = Json::NewObject();
+        for (size_t i = 0; i + 1 < sound.size(); ++i) {
+            if (i > 0) text += ',';
+            Json::AppendQuoted(text, sound.keys()[i]);
+            text += ':' + sound.values()[i].Dump();
+            kept.Set(sound.keys()[i], sound.values()[i]);
+            const std::string next = sound.keys()[i + 1];
+            for (const std::string& cut : {text + ",", text + ",\"" + next.substr(0, next.size() / 2)}) {
+                SCOPED_TRACE(cut);
+                game.WriteFile(sample.file(), cut);
+                EXPECT_EQ(readers.load(sample.name), readers.strict(kept));
+                game.Step();
+                EXPECT_EQ(game.ReadFile(sample.file()), readers.strict(kept).Dump());
+                EXPECT_EQ(game.ReadFile(sample.file() + ".damaged"), cut);
+                Files::Delete(game.setup.dataFolder + "/" + sample.file() + ".damaged");
+                ++tried;
+            }
+        }
+    }
+    EXPECT_GT(tried, 20);
+}
+
 TEST(WrongValueInASave, LeavesThePlayerWhereTheyWereOnThisDeviceAndFromTheServer) {
     {
         Playtest game(Edition::Release);
@@ -322,7 +368,8 @@ TEST(DamagedLevel, IsNamedInTheLogAndThePlayerCanLeave) {
                                   .Script(RED, {{.waitTime = 1, .fromBuildingID = 1, .toBuildingID = 2}})
                                   .Text()
                                   ->text;
-    for (const auto& [table, ruinous] : {std::pair{RuinousDamage(), true}, {WildValues(), false}})
+    for (const auto& [table, ruinous] :
+         {std::pair{RuinousDamage(), true}, {UnknownValues(), false}, {WildValues(), false}})
         for (const Damage& damage : table) {
             const std::string text = damage.apply(sound);
             SCOPED_TRACE(damage.name + ": " + text.substr(0, 1500));
@@ -369,7 +416,8 @@ class DamagedAnswer : public testing::TestWithParam<const char*> {};
 } // namespace
 
 TEST_P(DamagedAnswer, NeitherHoldsTheGameUpNorCostsTheProgressInTheCloud) {
-    for (const auto& [table, ruinous] : {std::pair{RuinousDamage(), true}, {WildValues(), false}})
+    for (const auto& [table, ruinous] :
+         {std::pair{RuinousDamage(), true}, {UnknownValues(), false}, {WildValues(), false}})
         for (const Damage& damage : table) {
             SCOPED_TRACE(damage.name);
             TestServer server;

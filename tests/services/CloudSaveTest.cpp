@@ -221,30 +221,23 @@ TEST(CloudSave, TwoDataFoldersOnOneAccountNeverRollEachOtherBack) {
     EXPECT_THAT(server.Users(), ElementsAre(user));
 }
 
-TEST(CloudSave, ACopyThatCannotBeReadIsBackedUpOnTheServerBeforeItIsReplaced) {
+// A value nested deeper than any record goes, which a stock server keeps, costs only itself: the rest of the copy is
+// the record, and nothing of it is lost that would have to be backed up.
+TEST(CloudSave, ACopyWithAValueNestedDeeperThanAnyRecordIsReadAsTheRest) {
     TestServer server;
     SaveRig game;
     const std::string user = game.ConnectAsKnownDevice(server);
-    // Deeper than any record nests, so it can be read field by field no more than as a whole.
-    const std::string unreadable = R"({"coins": 40, "deep": )" + std::string(80, '[') + std::string(80, ']') + "}";
-    server.Store(user, SaveRig::Key, unreadable);
-    server.Fail(WriteRoute, 503, 14, 1);
+    server.Store(user, SaveRig::Key,
+                 R"({"coins": 40, "deep": )" + std::string(80, '[') + std::string(80, ']') + R"(, "stock": [2]})");
 
     ASSERT_TRUE(game.StartAndLoad());
-    EXPECT_THAT(game.loads, ElementsAre(false));
-    // The backup failed once: until it is made, the copy stays as it was.
-    ASSERT_TRUE(game.RunPacedUntil([&] { return server.Count(WriteRoute) == 1; }));
-    game.RunPacedUntil([] { return false; }, 1s);
-    EXPECT_EQ(server.Count(WriteRoute), 1);
-    EXPECT_NE(server.Stored(user, SaveRig::Key)->find("deep"), std::string::npos);
-    EXPECT_TRUE(game.RunPacedUntil([&] { return server.Stored(user, SaveRig::Key) == R"({"coins":10,"stock":[]})"; }));
-    EXPECT_EQ(server.Stored(user, "player_save.damaged"),
-              R"({"coins":40,"deep":)" + std::string(80, '[') + std::string(80, ']') + "}");
-    const auto writes = server.Requests(WriteRoute);
-    ASSERT_EQ(writes.size(), 3u);
-    for (const size_t backup : {0, 1})
-        EXPECT_EQ(Json::Parse(writes[backup])["objects"][size_t(0)]["key"], "player_save.damaged");
-    EXPECT_EQ(game.Logged("The server's copy of player_save is kept there as player_save.damaged"), 1);
+    EXPECT_THAT(game.loads, ElementsAre(true));
+    EXPECT_EQ(game.record->coins, 40);
+    EXPECT_EQ(game.record->stock, std::vector{2});
+    game.SaveCoins(41);
+    EXPECT_TRUE(game.AwaitCloud(server, user, 41));
+    EXPECT_FALSE(server.Stored(user, "player_save.damaged"));
+    EXPECT_FALSE(game.ReadFile("player_save.json.server.damaged"));
 }
 
 TEST(CloudSave, KeepingTheDeviceProgressSendsWhatTheGameHoldsEvenWhereItsFileIsOlder) {

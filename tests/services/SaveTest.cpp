@@ -54,7 +54,7 @@ TEST(Saves, AreWrittenEarlyWhenTheChanceMightNotComeAgain) {
 TEST(Saves, SetAsideWhatIsNoRecordAtAll) {
     SaveRig game;
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"coins": 99, "stock": [1, )", "player_save.json.damaged"},
+        {R"({"coins": 99, "stock": [1, ?)", "player_save.json.damaged"},
         {R"([{"coins": 99}])", "player_save.json.damaged2"},
         {"null", "player_save.json.damaged3"},
     };
