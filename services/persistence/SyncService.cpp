@@ -362,6 +362,18 @@ void SyncService::CatchUp(const std::string& text) {
 }
 
 void SyncService::BackUpOnServer(const std::string& value) {
+    // A server keeps nothing but objects, and would refuse such a backup for good: waiting for it would hold back every
+    // write of the record. The device keeps the copy as it came.
+    bool storable = false;
+    try {
+        storable = Json::Parse(value).isObject();
+    } catch (const JsonError&) {
+    }
+    if (!storable) {
+        Log::Error("The server's copy of {} is no JSON object, which no server keeps, so it is not backed up there",
+                   _key);
+        return;
+    }
     backingUp_ = true;
     const std::string backup = _key + ".damaged";
     const auto release = [self = Ref(this), backup](const std::string&) {

@@ -10,6 +10,8 @@
 #include "tests/services/SaveRig.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Optional;
 
 namespace {
 /// A way for the server to misbehave, for a table of cases.
@@ -238,6 +240,27 @@ TEST(CloudSave, ACopyWithAValueNestedDeeperThanAnyRecordIsReadAsTheRest) {
     EXPECT_TRUE(game.AwaitCloud(server, user, 41));
     EXPECT_FALSE(server.Stored(user, "player_save.damaged"));
     EXPECT_FALSE(game.ReadFile("player_save.json.server.damaged"));
+}
+
+TEST(CloudSave, ACopyThatNoServerCouldBackUpIsKeptOnTheDeviceAndHoldsNoWriteBack) {
+    TestServer server;
+    SaveRig game;
+    const std::string user = game.ConnectAsKnownDevice(server);
+    // No stock server holds a text that is not an object, nor takes one as a backup: another program on the account
+    // might have written it all the same.
+    const std::string unreadable = R"({"coins": 40, "deep": nope})";
+    server.Store(user, SaveRig::Key, unreadable);
+
+    ASSERT_TRUE(game.StartAndLoad());
+    EXPECT_THAT(game.loads, ElementsAre(false));
+    EXPECT_THAT(game.ReadFile("player_save.json.server.damaged"), Optional(HasSubstr("nope")));
+    EXPECT_TRUE(game.RunPacedUntil([&] { return server.Stored(user, SaveRig::Key) == R"({"coins":10,"stock":[]})"; }));
+    game.SaveCoins(11);
+    EXPECT_TRUE(game.AwaitCloud(server, user, 11));
+    EXPECT_FALSE(server.Stored(user, "player_save.damaged"));
+    EXPECT_EQ(game.Logged("The server's copy of player_save is no JSON object, which no server keeps, so it is not "
+                          "backed up there"),
+              1);
 }
 
 TEST(CloudSave, KeepingTheDeviceProgressSendsWhatTheGameHoldsEvenWhereItsFileIsOlder) {
