@@ -48,9 +48,6 @@ Damage SomeValues(int seed) {
 
 std::vector<Damage> RuinousDamage() {
     using Text = const std::string&;
-    const auto beginWith = [](std::string member) {
-        return [=](Text text) { return "{" + member + "," + text.substr(text.find('{') + 1); };
-    };
     return {
         {"empty", [](Text) { return ""; }},
         {"cut short", [](Text text) { return text.substr(0, text.size() / 2); }},
