@@ -112,7 +112,7 @@ Routine LevelCompleteUi::IOpen() {
 void LevelCompleteUi::CountUpReward() {
     coinsEarned = _totalCoinsEarned = rewardShown_;
     rewardText->text =
-        LocManager::Get("Generic.Reward") + LocManager::Mark(":") + " <sprite=0> " + LocManager::Count(coinsEarned);
+        LocManager::Get("Generic.Reward") + LocManager::Mark(": <sprite=0> ") + LocManager::Count(coinsEarned);
     gameUi->coinContainerUi()->AnimateAmound(rewardText->object().position(), Hub().Coins() - coinsEarned,
                                              Hub().Coins());
 }

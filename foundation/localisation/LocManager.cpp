@@ -47,18 +47,19 @@ void LocManager::UpdateTextFont(TextStyle& label) { label.font = Font(Table().Ge
 
 std::string LocManager::LevelName(int level) { return Get("Generic.Level") + " " + std::to_string(level); }
 
-std::string LocManager::Mark(std::string_view mark) {
+std::string LocManager::Mark(std::string_view text) {
     constexpr std::string_view Marks = ":!?;";
     constexpr std::string_view FullWidth[] = {"：", "！", "？", "；"};
-    const size_t which = mark.size() == 1 ? Marks.find(mark.front()) : Marks.npos;
-    if (which == Marks.npos) return std::string(mark);
+    const size_t which = text.empty() ? Marks.npos : Marks.find(text.front());
+    if (which == Marks.npos) return std::string(text);
+    const std::string mark(text.substr(0, 1)), rest(text.substr(1));
     switch (CurrentLanguage()) {
-    case SystemLanguage::French: return "\u00A0" + std::string(mark);
+    case SystemLanguage::French: return "\u00A0" + mark + rest;
     case SystemLanguage::Chinese:
     case SystemLanguage::ChineseSimplified:
     case SystemLanguage::ChineseTraditional:
-    case SystemLanguage::Japanese: return std::string(FullWidth[which]);
-    default: return std::string(mark);
+    case SystemLanguage::Japanese: return std::string(FullWidth[which]) + rest;
+    default: return mark + rest;
     }
 }
 

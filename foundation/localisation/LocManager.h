@@ -28,10 +28,10 @@ void SetText(const Ref<T>& label, std::string text) {
 
 /// "Level 7"
 std::string LevelName(int level);
-/// A mark that the code puts after a localised word, as the current language sets it: French has a space that never
-/// breaks before ":", "!", "?" and ";", and Chinese and Japanese write them full width.
-/// `LocManager::Get("Generic.Reward") + LocManager::Mark(":")`
-std::string Mark(std::string_view mark);
+/// What the code puts after a localised word, with the mark that it begins with set as the current language sets it:
+/// French has a space that never breaks before ":", "!", "?" and ";", and Chinese and Japanese write them full width.
+/// `LocManager::Get("Generic.Reward") + LocManager::Mark(": <sprite=0> ")`
+std::string Mark(std::string_view text);
 /// A sentence that the code puts together and ends with "!", as the current language sets it: Spanish opens it with
 /// "¡" too.
 std::string Exclaim(std::string_view sentence);
