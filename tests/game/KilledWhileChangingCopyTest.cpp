@@ -69,10 +69,8 @@ TEST(KilledWhileChangingCopy, AfterTheCloudChoiceTheNextLaunchHasOneCopyWhole) {
 TEST(KilledWhileChangingCopy, WhileTakingALateCopyTheNextLaunchStillTakesItWhole) {
     TestServer server;
     const std::string user = StoreCloudsCopy(server);
-    server.Delay(ReadRoute, 6);
     Playtest game;
-    GoOnline(game, server);
-    game.Boot();
+    StartWhileTheServerIsSlow(server, game);
     ASSERT_TRUE(game.RunPacedUntil([&] { return game.ReadFile("save_copy.json").has_value(); }, 15s));
     game.Quit();
     server.Recover();

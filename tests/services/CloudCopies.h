@@ -70,6 +70,13 @@ inline void GoOnline(Playtest& game, TestServer& server) {
     game.Remote("piggyBankEnabled", true);
 }
 
+/// A new device on the account starts while the server is slow: it begins afresh, and the cloud's copy comes late.
+inline void StartWhileTheServerIsSlow(TestServer& server, Playtest& game) {
+    server.Delay(ReadRoute, 6);
+    GoOnline(game, server);
+    game.Boot();
+}
+
 /// This device's copy, at level 2 with 7 coins, 70 in the piggy bank, a town and no level chest, has just earned an
 /// eighth coin and met the cloud's copy: the question is open. If `asked` already, it was open at the launch.
 inline void MeetTheCloudsCopy(TestServer& server, Playtest& game, bool asked = false) {

@@ -52,10 +52,8 @@ TEST(CloudCopy, ANewDeviceKeepsTheWholeCopyThatItFindsInTheCloud) {
 TEST(CloudCopy, ACopyThatCameLateIsTakenWhole) {
     TestServer server;
     const std::string user = StoreCloudsCopy(server);
-    server.Delay(ReadRoute, 6);
     Playtest game;
-    GoOnline(game, server);
-    game.Boot();
+    StartWhileTheServerIsSlow(server, game);
     EXPECT_EQ(game.hub().LevelProgress, 0);
     ASSERT_TRUE(game.RunPacedUntil([&] { return game.ReadFile("save_copy.json").has_value(); }, 15s));
     game.Quit();
@@ -174,10 +172,8 @@ TEST(CloudCopy, TheCloudChoiceNeverTakesACopyThatCannotBeRead) {
 TEST(CloudCopy, ACoinPackBoughtOnANewPhoneIsNeverTakenAwayUnasked) {
     TestServer server;
     const std::string user = StoreCloudsCopy(server);
-    server.Delay(ReadRoute, 6);
     Playtest game;
-    GoOnline(game, server);
-    game.Boot();
+    StartWhileTheServerIsSlow(server, game);
     SteadyPlayer(game).ReachTheMenu();
     ASSERT_EQ(game.hub().LevelProgress, 1);
     const int coins = game.hub().Coins() + 500;
