@@ -22,6 +22,23 @@ void KillAtRename(int nth) {
 }
 
 constexpr int MostRenames = 80;
+
+/// In a child: meets the cloud's copy, chooses with that button and confirms, and is killed at the nth rename, unless
+/// `then` has ended it first. How the child ended: 0 when it got through, or killed.
+std::optional<int> ChooseAndDieAtRename(TestServer& server, Playtest& game, int nth, const char* button,
+                                        const std::function<void()>& then) {
+    ChildProcess child([&] {
+        MeetTheCloudsCopy(server, game);
+        KillAtRename(nth);
+        game.Press(button);
+        game.Press("confirmWarningButton");
+        then();
+        _exit(0);
+    });
+    const auto code = child.ExitCode();
+    EXPECT_THAT(code, testing::AnyOf(0, 128 + SIGKILL)) << child.Output();
+    return code;
+}
 } // namespace
 
 TEST(KilledWhileChangingCopy, AfterTheCloudChoiceTheNextLaunchHasOneCopyWhole) {
@@ -31,21 +48,15 @@ TEST(KilledWhileChangingCopy, AfterTheCloudChoiceTheNextLaunchHasOneCopyWhole) {
         TestServer server;
         const std::string user = StoreCloudsCopy(server);
         Playtest game;
-        ChildProcess child([&] {
-            MeetTheCloudsCopy(server, game);
-            KillAtRename(nth);
-            game.Press("onlineButton");
-            game.Press("confirmWarningButton");
+        const auto code = ChooseAndDieAtRename(server, game, nth, "onlineButton", [&] {
             const auto restarted = [&] {
                 return GameManager::Instance() && GameManager::Instance()->LevelProgress == 12 &&
                        game.IsOpen("MainMenuUi");
             };
             if (!game.RunPacedUntil(restarted)) _exit(3);
             game.Run(1s);
-            _exit(0);
         });
-        const auto code = child.ExitCode();
-        ASSERT_THAT(code, testing::AnyOf(0, 128 + SIGKILL)) << child.Output();
+        ASSERT_THAT(code, testing::AnyOf(0, 128 + SIGKILL));
 
         game.Boot();
         const bool cloud = game.hub().LevelProgress == 12;
@@ -112,17 +123,10 @@ TEST(KilledWhileChangingCopy, AfterTheDeviceChoiceTheCloudEndsUpWithTheDevicesCo
         TestServer server;
         const std::string user = StoreCloudsCopy(server);
         Playtest game;
-        ChildProcess child([&] {
-            MeetTheCloudsCopy(server, game);
-            KillAtRename(nth);
-            game.Press("localButton");
-            game.Press("confirmWarningButton");
-            // The server's state is the parent's: here it is only given the time to take the writes.
-            game.RunPacedUntil([] { return false; }, 4s);
-            _exit(0);
-        });
-        const auto code = child.ExitCode();
-        ASSERT_THAT(code, testing::AnyOf(0, 128 + SIGKILL)) << child.Output();
+        // The server's state is the parent's: the child only gives it the time to take the writes.
+        const auto code = ChooseAndDieAtRename(server, game, nth, "localButton",
+                                               [&] { game.RunPacedUntil([] { return false; }, 4s); });
+        ASSERT_THAT(code, testing::AnyOf(0, 128 + SIGKILL));
 
         game.Boot();
         ExpectCopy(game, ThisDevice);

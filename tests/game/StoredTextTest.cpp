@@ -35,6 +35,13 @@ void BootToMenu(Playtest& game) {
         << "not the first lesson but the menu, in " << Scenes::ActiveName();
 }
 
+/// The same, as a device that the server knows, in real time so that the server can answer.
+bool LaunchOnlineToMenu(Playtest& game) {
+    game.Remote("MetaMode", 2).Remote("disableFS", true);
+    game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Preference("GDPR", 1).Launch();
+    return game.RunPacedUntil([&] { return game.IsOpen("MainMenuUi"); });
+}
+
 std::string ShownCoins(Playtest& game) { return game.ui().coinContainerUi()->coinText->text; }
 } // namespace
 
@@ -114,9 +121,7 @@ TEST(UnknownValue, NestedDeeplyCostsOnlyItselfInTheServersCopy) {
 
     Playtest game;
     Connect(game, server);
-    game.Remote("MetaMode", 2).Remote("disableFS", true);
-    game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Preference("GDPR", 1).Launch();
-    ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("MainMenuUi"); }));
+    ASSERT_TRUE(LaunchOnlineToMenu(game));
     EXPECT_TRUE(game.Shows("Level 9"));
     EXPECT_EQ(ShownCoins(game), "250");
     game.hub().ChangeCoinBalance(5);
@@ -152,9 +157,7 @@ TEST(UnstorableText, IsADamagedValueAndTheSyncGoesOn) {
                 server.Store(user, "player_save", copy);
             else
                 game.WriteFile("player_save.json", copy);
-            game.Remote("MetaMode", 2).Remote("disableFS", true);
-            game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Preference("GDPR", 1).Launch();
-            ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("MainMenuUi"); }));
+            ASSERT_TRUE(LaunchOnlineToMenu(game));
             EXPECT_TRUE(game.Shows("Level 9"));
             EXPECT_EQ(ShownCoins(game), "250");
             game.hub().ChangeCoinBalance(340);
@@ -188,9 +191,7 @@ TEST(CutShortRecord, DoesNotReplaceAWholeCopyOnTheServer) {
     Playtest game;
     Connect(game, server);
     game.WriteFile("player_save.json", PlayerText(12, 590));
-    game.Remote("MetaMode", 2).Remote("disableFS", true);
-    game.Preference(NakamaServer::LOGIN_STATE_KEY, KnownLoginState()).Preference("GDPR", 1).Launch();
-    ASSERT_TRUE(game.RunPacedUntil([&] { return game.IsOpen("MainMenuUi"); }));
+    ASSERT_TRUE(LaunchOnlineToMenu(game));
     game.hub().ChangeCrownsBalance(1);
     ASSERT_TRUE(game.RunPacedUntil(
         [&] { return Json::Parse(server.Stored(user, "player_save").value_or("{}"))["crowns"] == Json(4); }));
